@@ -1,0 +1,52 @@
+# Shared helpers for the project's own targets: warnings as errors, sanitizers, tests.
+if(SS_SANITIZE STREQUAL "address")
+  add_compile_options(-fsanitize=address,undefined -fno-omit-frame-pointer -fno-sanitize-recover=undefined)
+  add_link_options(-fsanitize=address,undefined)
+elseif(SS_SANITIZE STREQUAL "thread")
+  add_compile_options(-fsanitize=thread -fno-omit-frame-pointer)
+  add_link_options(-fsanitize=thread)
+endif()
+
+# Our code only: warnings are errors. Third-party headers come in as SYSTEM includes.
+function(ss_warnings target)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+endfunction()
+
+# ss_library(name SOURCES... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
+function(ss_library name)
+  cmake_parse_arguments(A "" "" "SOURCES;PUBLIC_LIBS;PRIVATE_LIBS" ${ARGN})
+  add_library(${name} STATIC ${A_SOURCES})
+  target_include_directories(${name} PUBLIC ${CMAKE_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${A_PUBLIC_LIBS} PRIVATE ${A_PRIVATE_LIBS})
+  ss_warnings(${name})
+endfunction()
+
+if(NOT TARGET concurrency_tests)
+  add_custom_target(concurrency_tests)
+endif()
+
+# ss_test(name SOURCES... LIBS... [LABELS ...]) : one GoogleTest executable, registered with CTest.
+function(ss_test name)
+  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  ss_warnings(${name})
+  include(GoogleTest)
+  if(NOT A_TIMEOUT)
+    set(A_TIMEOUT 120)
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
+    PROPERTIES LABELS "${A_LABELS}" TIMEOUT ${A_TIMEOUT}
+               ENVIRONMENT "SHADOWSTEP_SOURCE=${CMAKE_SOURCE_DIR};SHADOWSTEP_BUILD=${CMAKE_BINARY_DIR}")
+  if("concurrency" IN_LIST A_LABELS)
+    add_dependencies(concurrency_tests ${name})
+  endif()
+endfunction()
+
+# ss_bench(name SOURCES... LIBS...)
+function(ss_bench name)
+  cmake_parse_arguments(A "" "" "SOURCES;LIBS" ${ARGN})
+  add_executable(${name} ${A_SOURCES})
+  target_link_libraries(${name} PRIVATE ${A_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  ss_warnings(${name})
+endfunction()
