@@ -35,9 +35,13 @@ function(ss_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${A_LABELS}" TIMEOUT ${A_TIMEOUT}
-               ENVIRONMENT "SHADOWSTEP_SOURCE=${CMAKE_SOURCE_DIR};SHADOWSTEP_BUILD=${CMAKE_BINARY_DIR}")
+  target_compile_definitions(${name} PRIVATE SHADOWSTEP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                             SHADOWSTEP_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  set(props TIMEOUT ${A_TIMEOUT})
+  if(A_LABELS)
+    list(APPEND props LABELS "${A_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
   if("concurrency" IN_LIST A_LABELS)
     add_dependencies(concurrency_tests ${name})
   endif()
