@@ -9,7 +9,8 @@ endif()
 
 # Our code only: warnings are errors. Third-party headers come in as SYSTEM includes.
 function(ss_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # -Wrestrict: GCC 12 reports false positives on std::string concatenation at -O3.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-restrict)
 endfunction()
 
 # ss_library(name SOURCES... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
