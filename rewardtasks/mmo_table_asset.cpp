@@ -1,30 +1,25 @@
 #include "rewardtasks/mmo_table_asset.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/resources.h"
 #include "engine/storage/decimal.h"
 
 namespace rewardtasks {
-namespace {
-std::filesystem::path& ContentRoot() {
-    static std::filesystem::path root = "content";
-    return root;
-}
-}  // namespace
-
-void SetTableContentRoot(std::filesystem::path root) {
-    ContentRoot() = std::move(root);
-}
-
-std::filesystem::path TableAssetFile(std::string_view className) {
-    return ContentRoot() / (std::string(kTableFolder) + std::string(className) + ".json");
+std::string TableResourcePath(std::string_view className) {
+    return std::string(kTableFolder) + std::string(className);
 }
 
 engine::Result<engine::Json> ReadTableRows(std::string_view className) {
-    const auto file = TableAssetFile(className);
-    auto json = engine::ReadJsonFile(file);
+    const std::string path = TableResourcePath(className);
+    const std::string file = engine::Resources::FindFile(path, {".json"}).string();
+    if (file.empty())
+        return engine::Status::Error("missing table asset " + path + ".json under the content roots");
+    auto text = engine::Resources::LoadText(path + ".json");
+    if (!text) return engine::Status::Error(file + ": cannot be read");
+    auto json = engine::ParseJson(*text, file);
     if (!json) return json.status();
     if (!json->is_object() || !json->contains("mDataList") || !(*json)["mDataList"].is_array())
-        return engine::Status::Error(file.string() + ": field mDataList is not a list of rows");
+        return engine::Status::Error(file + ": field mDataList is not a list of rows");
     return std::move((*json)["mDataList"]);
 }
 

@@ -1,5 +1,4 @@
 #pragma once
-#include <filesystem>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,11 +11,10 @@ namespace rewardtasks {
 // The one folder of the module's tables among the resources: content/rewardtasks/tables/<class>.json.
 inline constexpr std::string_view kTableFolder = "rewardtasks/tables/";
 
-// Where the resources live (the content folder); set by the app and by tests.
-void SetTableContentRoot(std::filesystem::path root);
-std::filesystem::path TableAssetFile(std::string_view className);
+// The resource path of a table asset: the folder followed by the table's class name.
+std::string TableResourcePath(std::string_view className);
 
-// Reads a table asset's rows ("mDataList"); an error names the file.
+// Reads a table asset's rows ("mDataList") from the resources; an error names the file.
 engine::Result<engine::Json> ReadTableRows(std::string_view className);
 
 // One row's fields, read so that a number and its text alike give the value. A missing or

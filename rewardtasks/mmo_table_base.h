@@ -59,7 +59,7 @@ class MMOTableBase {
             return nullptr;
         }
         auto table = std::make_unique<T>();
-        const std::string source = TableAssetFile(T::kClassName).string();
+        const std::string source = TableResourcePath(T::kClassName) + ".json";
         table->mDataList.reserve(rows->size());
         for (size_t i = 0; i < rows->size(); ++i)
             table->mDataList.push_back(U::FromJson((*rows)[i], source, i));

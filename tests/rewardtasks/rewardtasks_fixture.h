@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/random.h"
+#include "engine/scene/resources.h"
 #include "engine/storage/json.h"
 #include "engine/storage/record_store.h"
 #include "engine/storage/storage.h"
@@ -22,7 +23,8 @@ class RewardTasksTest : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(engine::Storage::Open(save_.path()).ok());
-        rewardtasks::SetTableContentRoot(content_.path());
+        engine::Resources::ClearCache();
+        engine::Resources::SetRoots({content_.path()});
         previousCalendar_ = engine::Calendar::SetSource([this] { return today_; });
         engine::Random::Global().Seed(7);
         UnloadAll();
@@ -31,6 +33,7 @@ class RewardTasksTest : public ::testing::Test {
         UnloadAll();
         engine::Calendar::SetSource(std::move(previousCalendar_));
         engine::Storage::Close();
+        engine::Resources::ClearCache();
     }
     static void UnloadAll() {
         rewardtasks::MMOUserData::Unload();
@@ -40,7 +43,7 @@ class RewardTasksTest : public ::testing::Test {
 
     // Writes a table asset with the given rows (JSON objects).
     void WriteTable(const char* className, const engine::Json& rows) {
-        const auto file = rewardtasks::TableAssetFile(className);
+        const auto file = content_ / (rewardtasks::TableResourcePath(className) + ".json");
         std::filesystem::create_directories(file.parent_path());
         engine::Json asset;
         asset["mDataList"] = rows;

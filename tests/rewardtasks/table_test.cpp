@@ -66,7 +66,7 @@ TEST_F(TableTest, RowFieldsReadNumbersAndTheirTextAlikeAndReportBadOnes) {
 }
 
 TEST_F(TableTest, AnAssetWithoutARowListIsReported) {
-    const auto file = rewardtasks::TableAssetFile("MMOTableLevelDiamond");
+    const auto file = content_ / (rewardtasks::TableResourcePath("MMOTableLevelDiamond") + ".json");
     std::filesystem::create_directories(file.parent_path());
     std::ofstream(file) << R"({"rows":[]})";
     engine::LogCapture log;
@@ -99,7 +99,7 @@ TEST(TableCellsTest, CellsParseByTheImportRules) {
 namespace {
 
 TEST_F(TableTest, ShippedTablesHoldTheChainHeadsAndEveryLevel) {
-    rewardtasks::SetTableContentRoot(std::filesystem::path(SS_SOURCE_DIR) / "content");
+    engine::Resources::SetRoots({std::filesystem::path(SHADOWSTEP_SOURCE_DIR) / "content"});
     engine::LogCapture log;
     const MMOTableTask* tasks = MMOTableTask::Instance();
     const MMOTableLevelDiamond* levels = MMOTableLevelDiamond::Instance();

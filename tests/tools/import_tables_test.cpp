@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/core/log_capture.h"
+#include "engine/scene/resources.h"
 #include "engine/storage/json.h"
 #include "rewardtasks/mmo_table_asset.h"
 #include "rewardtasks/mmo_table_level_diamond.h"
@@ -25,7 +26,7 @@ class ImportTablesTest : public ::testing::Test {
         const fs::path json = dir_ / (std::string(name) + ".json");
         const fs::path xls = dir_ / (std::string(name) + ".xls");
         std::ofstream(json) << rows.dump();
-        const std::string command = "'" SS_SYSTEM_PYTHON3 "' '" SS_SOURCE_DIR
+        const std::string command = "'" SS_SYSTEM_PYTHON3 "' '" SHADOWSTEP_SOURCE_DIR
                                     "/tests/tools/write_workbook.py' '" +
                                     xls.string() + "' < '" + json.string() + "'";
         EXPECT_EQ(std::system(command.c_str()), 0) << command;
@@ -107,7 +108,8 @@ TEST_F(ImportTablesTest, TheToolWritesAnAssetTheGameReads) {
                                 "' --content '" + content.string() + "' 2>/dev/null";
     ASSERT_EQ(std::system(command.c_str()), 0) << command;
 
-    rewardtasks::SetTableContentRoot(content);
+    engine::Resources::ClearCache();
+    engine::Resources::SetRoots({content});
     MMOTableLevelDiamond::Unload();
     const MMOTableLevelDiamond* levels = MMOTableLevelDiamond::Instance();
     ASSERT_NE(levels, nullptr);

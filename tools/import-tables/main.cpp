@@ -16,8 +16,8 @@ int main(int argc, char** argv) {
     app.add_option("--content", content, "the content folder");
     CLI11_PARSE(app, argc, argv);
 
-    rewardtasks::SetTableContentRoot(content);
-    const auto output = rewardtasks::TableAssetFile(table);
+    const std::filesystem::path output =
+        std::filesystem::path(content) / (rewardtasks::TableResourcePath(table) + ".json");
     if (auto s = tools::ImportTable(table, workbook, output); !s) {
         engine::Log::Error(s.message());
         return 1;
