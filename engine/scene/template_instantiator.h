@@ -1,0 +1,54 @@
+#pragma once
+#include <deque>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "engine/scene/field_traits.h"
+#include "engine/scene/template.h"
+
+namespace engine {
+
+class Scene;
+class ComponentRegistry;
+
+// Builds the objects of a template node tree: components from the registry, field values, nested
+// templates with overrides, then refs once every object exists. Nothing comes to life while building.
+class TemplateInstantiator : public FieldContext {
+public:
+    TemplateInstantiator(Scene& scene, const ComponentRegistry& registry);
+
+    // Builds, places and (optionally) brings to life one node tree; null after a logged content error.
+    static GameObject* Place(const TemplateNode& node, const Template& file, const InstantiateOptions& options);
+    static GameObject* Clone(GameObject& original, Transform* parent, bool worldPositionStays);
+    static Status PlaceScene(const Template& t);
+    static Status Check(const Template& t);
+
+    void Defer(Fixup fixup) override;
+
+private:
+    struct Scope {
+        Resolver resolve;
+        const Template* file = nullptr;
+        GameObject* root = nullptr;
+        Ref<GameObject> recordRoot;  // what built objects remember as their scope root
+        bool recordGiven = false;
+    };
+    Status Build(const TemplateNode& node, const Template& file, Transform* parent, GameObject*& out,
+                 Resolver outerResolver = nullptr, Ref<GameObject> recordRoot = nullptr, bool recordGiven = false);
+    Status Finish();
+    Status BuildNode(const TemplateNode& node, Transform* parent, Scope& scope, GameObject*& out);
+    void Record(GameObject& go, const TemplateNode& node, Scope& scope);
+    Status ApplyComponents(GameObject& go, const std::vector<ComponentSpec>& specs, Scope& scope, bool create);
+    Status Err(const Scope& scope, const std::string& path, const std::string& msg) const;
+    void RefreshActive(GameObject& go);
+    Scene& scene_;
+    const ComponentRegistry& registry_;
+    std::deque<Scope> scopes_;
+    Scope* current_ = nullptr;
+    std::vector<std::pair<Fixup, Scope*>> fixups_;
+    std::vector<std::string> fixupPaths_;
+    std::string currentPath_;
+};
+
+}  // namespace engine
