@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 
 #include "engine/core/status.h"
@@ -15,6 +16,15 @@ class NativeSdkHost {
     static std::string SaveFolder();
     // $SHADOWSTEP_SDK_JAR, or the jar built with the game.
     static std::string Jar();
+    // Height of the screen in pixels, for native advert placement (1920 unless set).
+    static void SetScreenHeight(float pixels);
+    static float ScreenHeight();
+    // The platform's focus change, passed to the native SDK when the real bridge serves.
+    static void ApplicationFocus(bool hasFocus);
+    // Opens a web address with the platform's opener (set by the composition root), never through a
+    // shell: only http and https addresses without spaces or control characters; refusals are logged.
+    static void SetUrlOpener(std::function<bool(const std::string&)> opener);
+    static bool OpenUrl(const std::string& url);
     // Starts the JVM with the jar (once per process; later calls check it).
     static engine::Status StartJvm();
 };
