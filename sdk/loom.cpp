@@ -133,7 +133,7 @@ void Loom::Update() {
             std::lock_guard lock(q.delayedLock);
             auto keep = q.pendingDelayed.begin();
             for (auto it = q.pendingDelayed.begin(); it != q.pendingDelayed.end(); ++it) {
-                if (it->time <= now) {
+                if (it->time <= static_cast<float>(now)) {
                     dueDelayed_.push_back(std::move(*it));
                 } else {
                     if (keep != it) *keep = std::move(*it);

@@ -60,6 +60,15 @@ public final class NativeSdk {
         return Settings.load(folder);
     }
 
+    /** Settings for a method that answers; {@code fail} lists methods that throw instead. */
+    private Settings answering(String method) {
+        Settings s = settings();
+        for (String m : s.text("fail", "").split(",")) {
+            if (m.trim().equals(method)) throw new IllegalStateException(method + " failed as scripted");
+        }
+        return s;
+    }
+
     private void later(long delayMs, Runnable r) {
         worker.schedule(() -> {
             try {
@@ -159,8 +168,9 @@ public final class NativeSdk {
     // Rewarded adverts.
 
     public boolean isRewardAdReady() {
-        return settings().flag("reward.ready", true);
+        return answering("isRewardAdReady").flag("reward.ready", true);
     }
+
 
     public void showRewardAd(String position, int itemCount) {
         journal.append("showRewardAd", position, itemCount);
@@ -199,8 +209,9 @@ public final class NativeSdk {
     // Interstitial and video adverts.
 
     public boolean isInterstitialAdReady() {
-        return settings().flag("interstitial.ready", true);
+        return answering("isInterstitialAdReady").flag("interstitial.ready", true);
     }
+
 
     public void showInterstitialAd() {
         journal.append("showInterstitialAd");
@@ -213,8 +224,9 @@ public final class NativeSdk {
     }
 
     public boolean isVideoAdReady() {
-        return settings().flag("interstitial.ready", true);
+        return answering("isVideoAdReady").flag("interstitial.ready", true);
     }
+
 
     public void showVideoAd(String position, int itemCount) {
         journal.append("showVideoAd", position, itemCount);
@@ -248,8 +260,9 @@ public final class NativeSdk {
     // Banner and native adverts.
 
     public boolean isBannerAdReady() {
-        return settings().flag("banner.ready", true);
+        return answering("isBannerAdReady").flag("banner.ready", true);
     }
+
 
     public void showBannerAd(int align) {
         journal.append("showBannerAd", align);
@@ -264,8 +277,9 @@ public final class NativeSdk {
     }
 
     public boolean isReadyNativeAd() {
-        return settings().flag("native.ready", true);
+        return answering("isReadyNativeAd").flag("native.ready", true);
     }
+
 
     public void showNativeAd(String position, float x, float y, float width, float height) {
         journal.append("showNativeAd", position, x, y, width, height);
@@ -296,12 +310,12 @@ public final class NativeSdk {
     // Remote parameters and channel: answered at once.
 
     public String getConfigString(String key, String fallback) {
-        String v = settings().param(key);
+        String v = answering("getConfigString").param(key);
         return v == null ? fallback : v;
     }
 
     public int getConfigInt(String key, int fallback) {
-        String v = settings().param(key);
+        String v = answering("getConfigInt").param(key);
         if (v == null) return fallback;
         try {
             return Integer.parseInt(v.trim());
@@ -311,14 +325,15 @@ public final class NativeSdk {
     }
 
     public boolean getConfigBool(String key, boolean fallback) {
-        String v = settings().param(key);
+        String v = answering("getConfigBool").param(key);
         if (v == null) return fallback;
         return Boolean.parseBoolean(v.trim()) || v.trim().equals("1");
     }
 
     public String getChannel() {
-        return settings().text("channel", "GooglePlay");
+        return answering("getChannel").text("channel", "GooglePlay");
     }
+
 
     // Analytics.
 

@@ -22,6 +22,7 @@ import java.util.Properties;
  * native.ready, banner.ready                  (true)
  * channel            channel text             (GooglePlay)
  * param.KEY          remote parameter KEY     (none: the caller's default)
+ * fail               methods that throw instead of answering, comma-separated (none)
  * </pre>
  */
 final class Settings {
