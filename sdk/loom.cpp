@@ -24,8 +24,15 @@ Shared& S() {
     return *s;
 }
 
-std::mutex gPoolMutex;
-std::condition_variable gPoolFree;
+// Never destroyed: detached workers may still signal while the process exits.
+struct Pool {
+    std::mutex mutex;
+    std::condition_variable free;
+};
+Pool& P() {
+    static Pool* p = new Pool;
+    return *p;
+}
 
 }  // namespace
 
@@ -158,20 +165,20 @@ void Loom::RunAction(const std::function<void()>& action) {
     } catch (...) {
         // A worker's failure is dropped by contract.
     }
-    {
-        std::lock_guard lock(gPoolMutex);
-        threadCount_.fetch_sub(1);
-    }
-    gPoolFree.notify_one();
+    Pool& p = P();
+    std::lock_guard lock(p.mutex);
+    threadCount_.fetch_sub(1);
+    p.free.notify_one();
 }
 
 std::optional<std::thread::id> Loom::RunAsync(std::function<void()> a) {
     Initialize();
     {
-        std::unique_lock lock(gPoolMutex);
+        Pool& p = P();
+        std::unique_lock lock(p.mutex);
         // Waiting and counting in is one step under the lock, so the cap holds.
         while (threadCount_.load() >= maxThreads.load())
-            gPoolFree.wait_for(lock, std::chrono::milliseconds(100));
+            p.free.wait_for(lock, std::chrono::milliseconds(100));
         threadCount_.fetch_add(1);
     }
     std::thread([a = std::move(a)] { RunAction(a); }).detach();
