@@ -1,0 +1,78 @@
+#include "sdk/android_inter_ad_nbg_ad_callback.h"
+
+#include "sdk/listener_lines.h"
+#include "sdk/native_sdk_names.h"
+#include "sdk/nbg_debugger.h"
+#include "sdk/nbg_sdk_callback.h"
+
+namespace sdk {
+
+namespace {
+void DeliverDone() {
+    QueueStep([] { NBGSDKCallback::interstitialDoneAction.Deliver(true); });
+}
+}  // namespace
+
+AndroidInterADNBGAdCallback::AndroidInterADNBGAdCallback() : AndroidJavaProxy(native_names::kAdListener) {}
+
+void AndroidInterADNBGAdCallback::onLoaded() {
+    NBGDebugger::LogDebug(kAdLoaded);
+}
+void AndroidInterADNBGAdCallback::onLoadFail(int, const std::string&) {
+    NBGDebugger::LogDebug("native SDK: interstitial failed to load");
+}
+void AndroidInterADNBGAdCallback::onShow() {
+    NBGDebugger::LogDebug(kAdShown);
+}
+void AndroidInterADNBGAdCallback::onShowFail(int code, const std::string&) {
+    NBGDebugger::LogDebug("native SDK: interstitial failed to show");
+    if (code == static_cast<int>(AdShowFailCodeType::AdIsNotReady)) {
+        NBGDebugger::LogDebug("native SDK: interstitial was not ready");
+    } else if (code == static_cast<int>(AdShowFailCodeType::AdIsReadyCannotShow)) {
+        NBGDebugger::LogDebug("native SDK: interstitial was ready but could not show");
+    } else {
+        NBGDebugger::LogDebug("native SDK: interstitial failed for another reason");
+    }
+    DeliverDone();
+}
+void AndroidInterADNBGAdCallback::onClicked() {
+    NBGDebugger::LogDebug(kAdClicked);
+}
+void AndroidInterADNBGAdCallback::onClosed() {
+    NBGDebugger::LogDebug(kAdClosed);
+    DeliverDone();
+}
+void AndroidInterADNBGAdCallback::onSkip() {
+    NBGDebugger::LogDebug(kAdSkipped);
+}
+
+engine::Result<engine::JavaValue> AndroidInterADNBGAdCallback::Invoke(std::string_view m,
+                                                                      const engine::JavaArgs& a) {
+    if (a.empty()) {
+        if (m == "onLoaded")
+            onLoaded();
+        else if (m == "onShow")
+            onShow();
+        else if (m == "onClicked")
+            onClicked();
+        else if (m == "onClosed")
+            onClosed();
+        else if (m == "onSkip")
+            onSkip();
+        else
+            return Unknown(m, a);
+        return Done();
+    }
+    if (a.size() == 2 && a[0].kind() == engine::JavaValue::Kind::Int) {
+        if (m == "onLoadFail")
+            onLoadFail(a[0].AsInt(), a[1].AsText());
+        else if (m == "onShowFail")
+            onShowFail(a[0].AsInt(), a[1].AsText());
+        else
+            return Unknown(m, a);
+        return Done();
+    }
+    return Unknown(m, a);
+}
+
+}  // namespace sdk

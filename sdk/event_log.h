@@ -1,0 +1,10 @@
+#pragma once
+
+namespace sdk {
+
+class EventLog {
+  public:
+    EventLog() = default;
+};
+
+}  // namespace sdk

@@ -1,0 +1,95 @@
+#include "sdk/native_sdk_host.h"
+
+#include <atomic>
+#include <cctype>
+#include <cstdlib>
+#include <mutex>
+
+#include "engine/java/java_vm.h"
+#include "sdk/nbg_debugger.h"
+#include "sdk/nbg_native_interface_android.h"
+
+namespace sdk {
+namespace {
+std::mutex gMutex;
+std::string gFolder;
+std::atomic<float> gScreenHeight{1920.0f};
+std::function<bool(const std::string&)> gOpener;
+}  // namespace
+
+void NativeSdkHost::SetSaveFolder(std::string folder) {
+    std::lock_guard lock(gMutex);
+    gFolder = std::move(folder);
+}
+
+std::string NativeSdkHost::SaveFolder() {
+    {
+        std::lock_guard lock(gMutex);
+        if (!gFolder.empty()) return gFolder;
+    }
+    if (const char* data = std::getenv("XDG_DATA_HOME"); data && *data)
+        return std::string(data) + "/shadowstep";
+    const char* home = std::getenv("HOME");
+    return std::string(home && *home ? home : ".") + "/.local/share/shadowstep";
+}
+
+std::string NativeSdkHost::Jar() {
+    if (const char* jar = std::getenv("SHADOWSTEP_SDK_JAR"); jar && *jar) return jar;
+    return SS_STANDIN_JAR;
+}
+
+void NativeSdkHost::SetScreenHeight(float pixels) {
+    gScreenHeight = pixels;
+}
+float NativeSdkHost::ScreenHeight() {
+    return gScreenHeight;
+}
+
+void NativeSdkHost::ApplicationFocus(bool hasFocus) {
+    if (!NBGNativeInterface::HasInstance()) return;
+    if (auto* android = dynamic_cast<NBGNativeInterfaceAndroid*>(&NBGNativeInterface::Instance()))
+        android->ApplicationFocus(hasFocus);
+}
+
+void NativeSdkHost::SetUrlOpener(std::function<bool(const std::string&)> opener) {
+    std::lock_guard lock(gMutex);
+    gOpener = std::move(opener);
+}
+
+bool NativeSdkHost::OpenUrl(const std::string& url) {
+    auto lower = [](std::string s) {
+        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+        return s;
+    };
+    const std::string head = lower(url.substr(0, 8));
+    const bool web = head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
+    bool clean = url.size() > 8;
+    for (unsigned char c : url) clean = clean && c > 0x20 && c != 0x7F;
+    if (!web || !clean) {
+        NBGDebugger::LogError("refused to open '" + url + "': only plain http and https addresses open");
+        return false;
+    }
+    std::function<bool(const std::string&)> opener;
+    {
+        std::lock_guard lock(gMutex);
+        opener = gOpener;
+    }
+    if (!opener) {
+        NBGDebugger::LogError("no URL opener to open " + url);
+        return false;
+    }
+    if (!opener(url)) {
+        NBGDebugger::LogError("the platform could not open " + url);
+        return false;
+    }
+    return true;
+}
+
+engine::Status NativeSdkHost::StartJvm() {
+    engine::JavaVmOptions options;
+    options.classPath.push_back(Jar());
+    options.properties["shadowstep.sdk.dir"] = SaveFolder();
+    return engine::JavaVm::Start(options);
+}
+
+}  // namespace sdk
