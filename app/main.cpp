@@ -12,6 +12,7 @@
 #include "engine/storage/save_folder.h"
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
+#include "sdk/native_sdk_host.h"
 
 namespace {
 
@@ -42,6 +43,7 @@ int main(int argc, char** argv) {
     if (engine::Status s = engine::Storage::Open(*folder); !s)
         engine::Log::Error("stored settings unavailable, progress will not be kept: ", s.message());
 
+    app::ConnectServices(folder->string());
     app::SetContentRoots();
     auto clockOwned = std::make_unique<FrameClock>();
     FrameClock* clock = clockOwned.get();

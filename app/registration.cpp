@@ -5,10 +5,20 @@
 
 #include "engine/scene/component_registry.h"
 #include "engine/scene/resources.h"
+#include "engine/storage/player_prefs.h"
+#include "sdk/native_sdk_host.h"
+#include "sdk/register_components.h"
+#include "sdk/sdk_prefs.h"
 
 namespace app {
 
-void RegisterAllComponents(engine::ComponentRegistry& /*registry*/) {}
+void RegisterAllComponents(engine::ComponentRegistry& registry) { sdk::RegisterComponents(registry); }
+
+void ConnectServices(const std::string& saveFolder) {
+    sdk::NativeSdkHost::SetSaveFolder(saveFolder);
+    sdk::SdkPrefs::SetBackend({[](const std::string& key, int fallback) { return engine::PlayerPrefs::GetInt(key, fallback); },
+                               [](const std::string& key, int value) { engine::PlayerPrefs::SetInt(key, value); }});
+}
 
 void SetContentRoots() {
     std::vector<std::filesystem::path> roots;
