@@ -70,21 +70,22 @@ static const char* TypeName(AnimatorParameterType t) {
 }
 
 int Animator::Parameter(std::string_view name, AnimatorParameterType type) const {
-    const std::string who = "animator on '" + gameObject().name() + "'";
+    // Setters run every step: the error texts are built only on the failing path.
+    auto who = [this] { return "animator on '" + gameObject().name() + "'"; };
     if (!controller_) {
-        ReportOnce("!controller", who + " has no controller (parameter '" + std::string(name) + "')");
+        ReportOnce("!controller", who() + " has no controller (parameter '" + std::string(name) + "')");
         return -1;
     }
     int i = controller_->FindParameter(name);
     if (i < 0) {
         ReportOnce(std::string(name),
-                   who + ": no parameter '" + std::string(name) + "' in " + controller_->source());
+                   who() + ": no parameter '" + std::string(name) + "' in " + controller_->source());
         return -1;
     }
     AnimatorParameterType actual = controller_->parameters()[static_cast<size_t>(i)].type;
     if (actual != type) {
-        ReportOnce(std::string(name), who + ": parameter '" + std::string(name) + "' is " + TypeName(actual) +
-                                          ", not " + TypeName(type));
+        ReportOnce(std::string(name), who() + ": parameter '" + std::string(name) + "' is " +
+                                          TypeName(actual) + ", not " + TypeName(type));
         return -1;
     }
     if (values_.size() != controller_->parameters().size()) return -1;
