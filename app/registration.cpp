@@ -3,6 +3,8 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/anim/animation.h"
+#include "engine/audio/audio_system.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/player_prefs.h"
@@ -12,7 +14,11 @@
 
 namespace app {
 
-void RegisterAllComponents(engine::ComponentRegistry& registry) { sdk::RegisterComponents(registry); }
+void RegisterAllComponents(engine::ComponentRegistry& registry) {
+    engine::RegisterAnimComponents(registry);
+    engine::RegisterAudioComponents(registry);
+    sdk::RegisterComponents(registry);
+}
 
 void ConnectServices(const std::string& saveFolder) {
     sdk::NativeSdkHost::SetSaveFolder(saveFolder);

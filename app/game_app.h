@@ -1,0 +1,44 @@
+#pragma once
+#include <memory>
+#include <string>
+
+#include "app/options.h"
+#include "engine/core/status.h"
+
+namespace engine {
+class Engine;
+}
+
+namespace app {
+
+class FrameClock;
+
+// The whole program: save folder, content, engine systems, the scene, and the frame loop. main()
+// and the end-to-end tests drive it the same way.
+class GameApp {
+public:
+    GameApp();
+    ~GameApp();
+    GameApp(const GameApp&) = delete;
+    GameApp& operator=(const GameApp&) = delete;
+
+    // Opens the save folder, installs the engine's systems and loads the scene. A content error or an
+    // unusable save folder is returned; nothing runs then.
+    engine::Status Boot(const Options& options);
+    // One frame: headless runs advance a fixed 1/60 s.
+    void Frame();
+    bool running() const;
+    // Quit hooks, then the systems and the stored settings are closed.
+    void Shutdown();
+    engine::Engine& engine() { return *engine_; }
+    const std::string& saveFolder() const { return saveFolder_; }
+
+private:
+    Options options_;
+    FrameClock* clock_ = nullptr;
+    std::unique_ptr<engine::Engine> engine_;
+    std::string saveFolder_;
+    bool booted_ = false;
+};
+
+}  // namespace app
