@@ -58,7 +58,8 @@ bool FloatingJoystick::HandlePointer(const PointerEvent& e) {
         case PointerEvent::Type::Drag: {
             if (!pressed_ || e.pointerId != pointerId_) return false;
             if (radius <= 0) {
-                Log::Error("FloatingJoystick on '", gameObject().name(), "': radius ", radius, " is not positive");
+                Log::Error("FloatingJoystick on '", gameObject().name(), "': radius ", radius,
+                           " is not positive");
                 input_ = vec2(0);
                 return true;
             }

@@ -13,10 +13,10 @@ namespace engine {
 // offset is clamped to the circle. It takes pointers from the current PointerRouter at joystick
 // priority, after the UI. Positions are logical pixels.
 class FloatingJoystick : public Component {
-public:
-    float radius = 150.0f;      // of the base, logical pixels
+  public:
+    float radius = 150.0f;  // of the base, logical pixels
     float knobRadius = 60.0f;
-    vec2 areaMin{0, 0};         // press area; an empty area means the whole screen
+    vec2 areaMin{0, 0};  // press area; an empty area means the whole screen
     vec2 areaMax{0, 0};
     Color baseColor{1, 1, 1, 0.35f};
     Color knobColor{1, 1, 1, 0.8f};
@@ -40,7 +40,7 @@ public:
     // with texture 0).
     void AppendDraw(UiDrawList& list, TextureId circle) const;
 
-private:
+  private:
     bool InArea(vec2 p) const;
     int consumerId_ = 0;
     bool pressed_ = false;

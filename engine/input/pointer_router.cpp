@@ -9,9 +9,15 @@ namespace {
 PointerRouter* g_current = nullptr;
 }
 
-PointerRouter::PointerRouter() : previous_(g_current) { g_current = this; }
-PointerRouter::~PointerRouter() { g_current = previous_; }
-PointerRouter* PointerRouter::Current() { return g_current; }
+PointerRouter::PointerRouter() : previous_(g_current) {
+    g_current = this;
+}
+PointerRouter::~PointerRouter() {
+    g_current = previous_;
+}
+PointerRouter* PointerRouter::Current() {
+    return g_current;
+}
 
 int PointerRouter::AddConsumer(int priority, Consumer consumer) {
     int id = nextId_++;
@@ -26,7 +32,9 @@ void PointerRouter::RemoveConsumer(int id) {
     std::erase_if(captures_, [id](const Capture& c) { return c.consumerId == id; });
 }
 
-void PointerRouter::Queue(const PointerEvent& e) { queue_.push_back(e); }
+void PointerRouter::Queue(const PointerEvent& e) {
+    queue_.push_back(e);
+}
 
 int PointerRouter::AttachTo(Engine& engine) {
     return engine.AddStage(Engine::Stage::Input, [this](float) { Dispatch(); });

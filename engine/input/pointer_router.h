@@ -14,7 +14,7 @@ class Engine;
 // A press nobody swallows leaves its drags and release to the whole chain. One router is current at a
 // time. Main thread only.
 class PointerRouter {
-public:
+  public:
     static constexpr int kUiPriority = 0;
     static constexpr int kJoystickPriority = 100;
     using Consumer = std::function<bool(const PointerEvent&)>;
@@ -38,7 +38,7 @@ public:
     bool pointerHeld() const { return !held_.empty(); }
     vec2 lastPosition() const { return lastPosition_; }
 
-private:
+  private:
     struct Entry {
         int id, priority;
         Consumer fn;

@@ -24,7 +24,9 @@ std::function<bool(const std::string&)>& Opener() {
     static std::function<bool(const std::string&)> o;
     return o;
 }
-bool StartsWith(std::string_view s, std::string_view p) { return s.substr(0, p.size()) == p; }
+bool StartsWith(std::string_view s, std::string_view p) {
+    return s.substr(0, p.size()) == p;
+}
 }  // namespace
 
 SystemLanguage Device::ParseLanguage(std::string_view value) {
@@ -65,16 +67,27 @@ bool Device::IsChinese(SystemLanguage l) {
            l == SystemLanguage::ChineseTraditional;
 }
 
-const std::string& Device::model() { return Model(); }
-void Device::SetModel(std::string model) { Model() = std::move(model); }
-const char* Device::buildId() { return SS_BUILD_ID; }
-const char* Device::productName() { return SS_PRODUCT_NAME; }
+const std::string& Device::model() {
+    return Model();
+}
+void Device::SetModel(std::string model) {
+    Model() = std::move(model);
+}
+const char* Device::buildId() {
+    return SS_BUILD_ID;
+}
+const char* Device::productName() {
+    return SS_PRODUCT_NAME;
+}
 
-void Device::SetUrlOpener(std::function<bool(const std::string&)> opener) { Opener() = std::move(opener); }
+void Device::SetUrlOpener(std::function<bool(const std::string&)> opener) {
+    Opener() = std::move(opener);
+}
 
 bool Device::OpenURL(const std::string& url) {
     std::string lower;
-    for (char c : url.substr(0, 8)) lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
+    for (char c : url.substr(0, 8))
+        lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
     if (!StartsWith(lower, "http://") && !StartsWith(lower, "https://")) {
         Log::Error("OpenURL: only http and https addresses are opened: '", url, "'");
         return false;
@@ -109,7 +122,9 @@ std::string Device::PercentEncode(std::string_view text) {
 }
 
 void Device::Haptic(HapticKind kind) {
-    const char* name = kind == HapticKind::LightImpact ? "light impact" : kind == HapticKind::Success ? "success" : "failure";
+    const char* name = kind == HapticKind::LightImpact ? "light impact"
+                       : kind == HapticKind::Success   ? "success"
+                                                       : "failure";
     Log::Debug("haptic: ", name);
 }
 

@@ -11,7 +11,7 @@ enum class HapticKind { LightImpact, Success, Failure };
 // Device services on the desktop: language from the environment, a configured model text, the build's
 // identity, opening web addresses and haptics (a debug log line here).
 class Device {
-public:
+  public:
     // From LANGUAGE (first entry), LC_ALL, LC_MESSAGES, LANG: the first set and non-empty one.
     static SystemLanguage Language();
     static SystemLanguage DetectLanguage(const std::function<const char*(const char*)>& getenv);

@@ -31,7 +31,8 @@ bool PlatformOptions::ParseResolution(std::string_view text, glm::ivec2& out) {
     int w = 0, h = 0;
     auto a = std::from_chars(text.data(), text.data() + x, w);
     auto b = std::from_chars(text.data() + x + 1, text.data() + text.size(), h);
-    if (a.ec != std::errc() || a.ptr != text.data() + x || b.ec != std::errc() || b.ptr != text.data() + text.size())
+    if (a.ec != std::errc() || a.ptr != text.data() + x || b.ec != std::errc() ||
+        b.ptr != text.data() + text.size())
         return false;
     if (w <= 0 || h <= 0 || w > 16384 || h > 16384) return false;
     out = {w, h};
@@ -65,8 +66,9 @@ std::unique_ptr<Platform> Platform::Create(const PlatformOptions& options, std::
     const char* wayland = std::getenv("WAYLAND_DISPLAY");
     const char* forced = std::getenv("SDL_VIDEODRIVER");
     if (!screenshot && (!display || !*display) && (!wayland || !*wayland) && (!forced || !*forced)) {
-        error = "no display found: run with --headless (no window) or --screenshot FILE.png --frames N "
-                "(offscreen rendering)";
+        error =
+            "no display found: run with --headless (no window) or --screenshot FILE.png --frames N "
+            "(offscreen rendering)";
         return nullptr;
     }
     if (screenshot) SDL_SetHint(SDL_HINT_VIDEODRIVER, "offscreen");
@@ -86,8 +88,8 @@ std::unique_ptr<Platform> Platform::Create(const PlatformOptions& options, std::
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     glm::ivec2 size = screenshot ? options.logical : options.window;
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (screenshot ? 0 : SDL_WINDOW_RESIZABLE);
-    p->sdl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x,
-                                       size.y, flags);
+    p->sdl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                       size.x, size.y, flags);
     if (!p->sdl_->window) {
         error = std::string("could not create the window: ") + SDL_GetError();
         return nullptr;
@@ -142,10 +144,13 @@ bool Platform::PumpEvents() {
     SDL_Event ev;
     while (SDL_PollEvent(&ev)) {
         switch (ev.type) {
-            case SDL_QUIT: quit_ = true; break;
+            case SDL_QUIT:
+                quit_ = true;
+                break;
             case SDL_WINDOWEVENT:
                 if (screenshot || !engine_) break;
-                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST || ev.window.event == SDL_WINDOWEVENT_MINIMIZED)
+                if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
+                    ev.window.event == SDL_WINDOWEVENT_MINIMIZED)
                     engine_->SetPaused(true);
                 else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                          ev.window.event == SDL_WINDOWEVENT_RESTORED)
@@ -170,7 +175,8 @@ bool Platform::PumpEvents() {
                 HandleMouse(type, vec2(ev.tfinger.x * ww, ev.tfinger.y * wh), id);
                 break;
             }
-            default: break;
+            default:
+                break;
         }
     }
     UpdateDrawable();
@@ -197,8 +203,9 @@ bool Platform::Present() {
 Status Platform::WriteScreenshot(const std::string& path) {
     glm::ivec2 size;
     std::vector<uint8_t> rows = renderer_->ReadScreen(size);
-    if (rows.empty()) return Status::Error("screenshot '" + path + "': the " + renderer_->backendName() +
-                                           " renderer draws no image");
+    if (rows.empty())
+        return Status::Error("screenshot '" + path + "': the " + renderer_->backendName() +
+                             " renderer draws no image");
     return WritePng(path, size.x, size.y, rows);
 }
 

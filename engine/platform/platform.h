@@ -48,7 +48,7 @@ struct PlatformOptions {
 };
 
 class Platform {
-public:
+  public:
     static std::unique_ptr<Platform> Create(const PlatformOptions& options, std::string& error);
     ~Platform();
     Platform(const Platform&) = delete;
@@ -71,7 +71,7 @@ public:
     int framesPresented() const { return frames_; }
     const PlatformOptions& options() const { return options_; }
 
-private:
+  private:
     explicit Platform(const PlatformOptions& options);
     void UpdateDrawable();
     void HandleMouse(int type, vec2 windowPos, int pointerId);

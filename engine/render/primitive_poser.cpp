@@ -19,7 +19,9 @@ bool Contains(const std::string& hay, std::initializer_list<const char*> needles
 }
 }  // namespace
 
-void PrimitivePoser::SetClipSource(ClipSource source) { Source() = std::move(source); }
+void PrimitivePoser::SetClipSource(ClipSource source) {
+    Source() = std::move(source);
+}
 
 PrimitivePoser::Pose PrimitivePoser::Classify(std::string_view clip) {
     std::string s(clip);
@@ -67,10 +69,17 @@ void PrimitivePoser::Apply(Pose pose, float normalizedTime) {
     float swing = 0, strike = 0, bodyPitch = 0;
     vec3 bodyOffset(0);
     switch (pose) {
-        case Pose::Idle: break;
-        case Pose::Walk: swing = swingDegrees * std::sin(2 * kPi * phase); break;
-        case Pose::Strike: strike = -strikeDegrees * std::sin(kPi * once); break;
-        case Pose::Shoot: strike = -90.0f; break;
+        case Pose::Idle:
+            break;
+        case Pose::Walk:
+            swing = swingDegrees * std::sin(2 * kPi * phase);
+            break;
+        case Pose::Strike:
+            strike = -strikeDegrees * std::sin(kPi * once);
+            break;
+        case Pose::Shoot:
+            strike = -90.0f;
+            break;
         case Pose::Crouch:
             bodyOffset.y = -lowerBy;
             swing = 0.5f * swingDegrees * std::sin(2 * kPi * phase);

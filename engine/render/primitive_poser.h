@@ -17,7 +17,7 @@ class GameObject;
 // poses (recorded when the poser comes to life), in LateUpdate, after the animators have advanced.
 // The clip comes from a source the application installs, so the renderer needs no animator code.
 class PrimitivePoser : public Component {
-public:
+  public:
     enum class Pose { Idle, Walk, Strike, Shoot, Crouch, Crawl, Death };
     struct ClipState {
         std::string clip;
@@ -42,7 +42,7 @@ public:
     void Apply(Pose pose, float normalizedTime);
     Pose currentPose() const { return pose_; }
 
-private:
+  private:
     struct Rest {
         quat rotation{1, 0, 0, 0};
         vec3 position{0};
