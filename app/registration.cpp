@@ -5,6 +5,8 @@
 
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_system.h"
+#include "engine/input/input_components.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/player_prefs.h"
@@ -17,6 +19,8 @@ namespace app {
 void RegisterAllComponents(engine::ComponentRegistry& registry) {
     engine::RegisterAnimComponents(registry);
     engine::RegisterAudioComponents(registry);
+    engine::RegisterRenderComponents(registry);
+    engine::RegisterInputComponents(registry);
     sdk::RegisterComponents(registry);
 }
 
