@@ -1,0 +1,163 @@
+#include "engine/storage/settings_store.h"
+
+#include <gtest/gtest.h>
+
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
+#include <thread>
+
+#include "engine/core/log_capture.h"
+#include "engine/storage/player_prefs.h"
+#include "engine/storage/storage.h"
+#include "tests/support/temp_folder.h"
+
+namespace {
+
+using engine::SettingsStore;
+using engine::StorageDatabase;
+
+class SettingsStoreTest : public ::testing::Test {
+  protected:
+    std::unique_ptr<SettingsStore> OpenStore() {
+        auto db = StorageDatabase::Open(dir_ / "prefs.db");
+        EXPECT_TRUE(db.ok()) << db.message();
+        return std::make_unique<SettingsStore>(db.ok() ? *db : nullptr);
+    }
+
+    test::TempFolder dir_;
+};
+
+TEST_F(SettingsStoreTest, ValuesOfEveryTypeSurviveAReopen) {
+    const float nan = std::bit_cast<float>(0x7fc01234u);
+    {
+        auto store = OpenStore();
+        store->SetInt("int", -42);
+        store->SetInt("intMax", std::numeric_limits<int>::max());
+        store->SetInt("intMin", std::numeric_limits<int>::min());
+        store->SetFloat("float", 0.1f);
+        store->SetFloat("negZero", -0.0f);
+        store->SetFloat("nan", nan);
+        store->SetFloat("inf", std::numeric_limits<float>::infinity());
+        store->SetString("text", "naïve \"quoted\"\n");
+        store->SetString("empty", "");
+        store->SetInt("changed", 1);
+        store->SetString("changed", "now text");
+    }
+    auto store = OpenStore();
+    EXPECT_EQ(store->GetInt("int"), -42);
+    EXPECT_EQ(store->GetInt("intMax"), std::numeric_limits<int>::max());
+    EXPECT_EQ(store->GetInt("intMin"), std::numeric_limits<int>::min());
+    EXPECT_EQ(std::bit_cast<uint32_t>(store->GetFloat("float")), std::bit_cast<uint32_t>(0.1f));
+    EXPECT_TRUE(std::signbit(store->GetFloat("negZero")));
+    EXPECT_EQ(std::bit_cast<uint32_t>(store->GetFloat("nan")), 0x7fc01234u);
+    EXPECT_EQ(store->GetFloat("inf"), std::numeric_limits<float>::infinity());
+    EXPECT_EQ(store->GetString("text"), "naïve \"quoted\"\n");
+    EXPECT_TRUE(store->HasKey("empty"));
+    EXPECT_EQ(store->GetString("empty", "default"), "");
+    EXPECT_EQ(store->GetString("changed"), "now text");
+}
+
+// Five steps of 0.2 must reach exactly 1.0 after each step went through storage.
+TEST_F(SettingsStoreTest, FloatStepsAccumulateExactlyAcrossReopens) {
+    for (int i = 0; i < 5; ++i) {
+        auto store = OpenStore();
+        store->SetFloat("progress", store->GetFloat("progress") + 0.2f);
+    }
+    float expected = 0.0f;
+    for (int i = 0; i < 5; ++i) expected += 0.2f;
+    ASSERT_EQ(expected, 1.0f);
+    EXPECT_EQ(OpenStore()->GetFloat("progress"), 1.0f);
+}
+
+TEST_F(SettingsStoreTest, AReadOfAnotherTypeGivesTheDefault) {
+    auto store = OpenStore();
+    store->SetInt("i", 7);
+    store->SetFloat("f", 2.5f);
+    store->SetString("s", "12");
+    struct Case {
+        const char* key;
+        int intRead;
+        float floatRead;
+        std::string stringRead;
+    };
+    const Case cases[] = {
+        {"i", 7, -1.0f, "def"}, {"f", -1, 2.5f, "def"}, {"s", -1, -1.0f, "12"}, {"none", -1, -1.0f, "def"}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.key);
+        EXPECT_EQ(store->GetInt(c.key, -1), c.intRead);
+        EXPECT_EQ(store->GetFloat(c.key, -1.0f), c.floatRead);
+        EXPECT_EQ(store->GetString(c.key, "def"), c.stringRead);
+    }
+}
+
+TEST_F(SettingsStoreTest, ChangesAreVisibleToAnotherConnectionAtOnce) {
+    auto writer = OpenStore();
+    writer->SetInt("a", 1);
+    writer->SetString("b", "x");
+    writer->DeleteKey("b");
+    // The writer stays open: only written-through values can be seen by the reader.
+    auto reader = OpenStore();
+    EXPECT_EQ(reader->GetInt("a"), 1);
+    EXPECT_FALSE(reader->HasKey("b"));
+}
+
+TEST_F(SettingsStoreTest, DeletedKeysStayDeleted) {
+    {
+        auto store = OpenStore();
+        store->SetInt("gone", 3);
+        store->SetInt("kept", 4);
+        store->DeleteKey("gone");
+        store->DeleteKey("never there");
+        EXPECT_FALSE(store->HasKey("gone"));
+        EXPECT_EQ(store->GetInt("gone", 9), 9);
+    }
+    auto store = OpenStore();
+    EXPECT_FALSE(store->HasKey("gone"));
+    EXPECT_TRUE(store->HasKey("kept"));
+}
+
+TEST_F(SettingsStoreTest, OtherThreadsAreRefused) {
+    auto store = OpenStore();
+    store->SetInt("k", 1);
+    engine::LogCapture log;
+    int seen = 0;
+    std::thread([&] {
+        store->SetInt("k", 2);
+        seen = store->GetInt("k", -1);
+    }).join();
+    EXPECT_EQ(seen, -1);
+    EXPECT_EQ(store->GetInt("k"), 1);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "main-thread only"), 2);
+}
+
+TEST(PlayerPrefsTest, ProcessWideSettingsLiveInTheSaveFolder) {
+    test::TempFolder dir;
+    ASSERT_TRUE(engine::Storage::Open(dir.path()).ok());
+    engine::PlayerPrefs::SetInt("CurLevel", 12);
+    engine::PlayerPrefs::SetFloat("Ratio", 0.75f);
+    engine::PlayerPrefs::SetString("Name", "spy");
+    engine::Storage::Close();
+    EXPECT_TRUE(std::filesystem::exists(dir / engine::Storage::kFileName));
+
+    ASSERT_TRUE(engine::Storage::Open(dir.path()).ok());
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("CurLevel", 1), 12);
+    EXPECT_EQ(engine::PlayerPrefs::GetFloat("Ratio"), 0.75f);
+    EXPECT_EQ(engine::PlayerPrefs::GetString("Name"), "spy");
+    engine::PlayerPrefs::DeleteKey("Name");
+    EXPECT_FALSE(engine::PlayerPrefs::HasKey("Name"));
+    engine::Storage::Close();
+}
+
+TEST(PlayerPrefsTest, UseBeforeOpenWorksForTheRunAndSaysSo) {
+    engine::Storage::Close();
+    engine::LogCapture log;
+    engine::PlayerPrefs::SetInt("early", 5);
+    EXPECT_EQ(engine::PlayerPrefs::GetInt("early"), 5);
+    EXPECT_FALSE(engine::Storage::IsOpen());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "before it was opened"), 1);
+    engine::Storage::Close();
+}
+
+}  // namespace
