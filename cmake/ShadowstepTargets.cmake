@@ -9,7 +9,8 @@ endif()
 
 # Our code only: warnings are errors. Third-party headers come in as SYSTEM includes.
 function(ss_warnings target)
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror)
+  # -Wrestrict: GCC 12 reports false positives on std::string concatenation at -O3.
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-restrict)
 endfunction()
 
 # ss_library(name SOURCES... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
@@ -35,9 +36,13 @@ function(ss_test name)
   if(NOT A_TIMEOUT)
     set(A_TIMEOUT 120)
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60
-    PROPERTIES LABELS "${A_LABELS}" TIMEOUT ${A_TIMEOUT}
-               ENVIRONMENT "SHADOWSTEP_SOURCE=${CMAKE_SOURCE_DIR};SHADOWSTEP_BUILD=${CMAKE_BINARY_DIR}")
+  target_compile_definitions(${name} PRIVATE SHADOWSTEP_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+                                             SHADOWSTEP_BUILD_DIR="${CMAKE_BINARY_DIR}")
+  set(props TIMEOUT ${A_TIMEOUT})
+  if(A_LABELS)
+    list(APPEND props LABELS "${A_LABELS}")
+  endif()
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
   if("concurrency" IN_LIST A_LABELS)
     add_dependencies(concurrency_tests ${name})
   endif()

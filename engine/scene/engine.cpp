@@ -63,8 +63,8 @@ void Engine::RunStage(Stage stage, float dt) {
 void Engine::Frame() {
     Time::State& t = Time::Mutable();
     double now = clock_->Now();
-    float dt = static_cast<float>(std::min<double>(now - lastClock_, Time::kMaxDeltaTime));
-    if (dt < 0) dt = 0;
+    double dtExact = std::clamp<double>(now - lastClock_, 0.0, Time::kMaxDeltaTime);
+    float dt = static_cast<float>(dtExact);
     lastClock_ = now;
     ++t.frameCount;
     if (paused_) {
@@ -74,7 +74,7 @@ void Engine::Frame() {
         return;
     }
     t.deltaTime = dt;
-    t.time += dt;
+    t.time += dtExact;
 
     RunStage(Stage::Input, dt);
 

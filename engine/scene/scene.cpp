@@ -288,7 +288,7 @@ void Scene::DestroyUnmarked() {
 
 static GameObject* FindIn(GameObject& go, std::string_view name, bool includeInactive) {
     if (!includeInactive && !go.activeInHierarchy()) return nullptr;
-    if (go.name() == name && !go.destroyed()) return &go;
+    if (go.name() == name) return &go;
     for (Transform* c : go.transform().children())
         if (GameObject* f = FindIn(c->gameObject(), name, includeInactive)) return f;
     return nullptr;

@@ -87,7 +87,7 @@ void CoroutineRunner::RunFrame(double now) {
     int64_t frame = Time::frameCount();
     for (const auto& i : items_) {
         const auto& p = i.h.promise();
-        if ((p.wait == Coroutine::WaitKind::Seconds && p.until <= now) ||
+        if ((p.wait == Coroutine::WaitKind::Seconds && p.until <= now + Time::kDueEpsilon) ||
             (p.wait == Coroutine::WaitKind::NextFrame && i.startedFrame < frame))
             due.push_back(i.id);
     }

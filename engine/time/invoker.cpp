@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/time/time.h"
+
 namespace engine {
 
 void Invoker::Schedule(Handle owner, std::string name, double due, float period, std::function<void()> call) {
@@ -33,7 +35,7 @@ void Invoker::Run(double now) {
         auto it = std::min_element(entries_.begin(), entries_.end(), [](const Entry& a, const Entry& b) {
             return a.due != b.due ? a.due < b.due : a.seq < b.seq;
         });
-        if (it == entries_.end() || it->due > now) return;
+        if (it == entries_.end() || it->due > now + Time::kDueEpsilon) return;
         std::function<void()> call;
         if (it->period > 0) {
             call = it->call;

@@ -14,6 +14,8 @@ public:
     static constexpr float kFixedDeltaTime = 0.02f;
     static constexpr float kMaxDeltaTime = 0.1f;
     static constexpr int kMaxFixedStepsPerFrame = 5;
+    // Due times are compared with this slack, so a float delay never misses its frame by rounding.
+    static constexpr double kDueEpsilon = 1e-5;
 
     static float deltaTime() { return state_.inFixedStep ? kFixedDeltaTime : state_.deltaTime; }
     static float time() { return state_.inFixedStep ? static_cast<float>(state_.fixedTime) : static_cast<float>(state_.time); }

@@ -1,0 +1,23 @@
+#include "app/registration.h"
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "engine/scene/component_registry.h"
+#include "engine/scene/resources.h"
+
+namespace app {
+
+void RegisterAllComponents(engine::ComponentRegistry& /*registry*/) {}
+
+void SetContentRoots() {
+    std::vector<std::filesystem::path> roots;
+    if (const char* env = std::getenv("SHADOWSTEP_CONTENT"); env && *env)
+        roots.emplace_back(env);
+    else
+        roots.emplace_back(SHADOWSTEP_CONTENT_DIR);
+    roots.emplace_back(SHADOWSTEP_BUILD_CONTENT_DIR);
+    engine::Resources::SetRoots(std::move(roots));
+}
+
+}  // namespace app

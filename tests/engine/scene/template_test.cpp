@@ -1,0 +1,148 @@
+#include <string>
+
+#include "engine/core/log_capture.h"
+#include "engine/scene/template.h"
+#include "tests/support/engine_fixture.h"
+
+using namespace engine;
+
+namespace {
+
+enum class Kind { Empty = 0, Knife = 1, Gun = 2 };
+
+class Holder : public Component {
+public:
+    int count = 0;
+    float speed = 0;
+    bool flag = false;
+    std::string label;
+    vec3 offset{0};
+    Color tint{1};
+    Kind kind = Kind::Empty;
+    Ref<GameObject> target;
+    Ref<Transform> point;
+    Ref<Holder> peer;
+    std::vector<Ref<Transform>> route;
+    TemplateRef prefab;
+};
+
+}  // namespace
+
+template <>
+struct engine::EnumNames<Kind> {
+    static const std::vector<std::pair<const char*, int>>& Table() {
+        static const std::vector<std::pair<const char*, int>> t = {{"Empty", 0}, {"Knife", 1}, {"Gun", 2}};
+        return t;
+    }
+};
+
+namespace {
+
+class TemplateTest : public testing_support::EngineFixture {
+protected:
+    void SetUp() override {
+        EngineFixture::SetUp();
+        engine()
+            .registry()
+            .Register<Holder>("Holder")
+            .Field("count", &Holder::count)
+            .Field("speed", &Holder::speed)
+            .Field("flag", &Holder::flag)
+            .Field("label", &Holder::label)
+            .Field("offset", &Holder::offset)
+            .Field("tint", &Holder::tint)
+            .Field("kind", &Holder::kind)
+            .Field("target", &Holder::target)
+            .Field("point", &Holder::point)
+            .Field("peer", &Holder::peer)
+            .Field("route", &Holder::route)
+            .Field("prefab", &Holder::prefab);
+    }
+};
+
+TEST_F(TemplateTest, NestedTemplateWithReferencesAndOverrides) {
+    WriteContent("Props/Crate.json", R"({"name":"Crate","components":[{"type":"Holder","count":1,"label":"crate"}],
+        "children":[{"name":"Lid"}]})");
+    WriteContent("Level.json", R"({"name":"Level","components":[{"type":"Holder","count":"3","speed":2.5,
+        "flag":true,"offset":[1,2,3],"tint":"#FF000080","kind":"Gun","target":"Room/Box","point":{"ref":"Room"},
+        "peer":"Room/Box","route":["Room","Room/Box/Lid"],"prefab":"Props/Crate"}],
+        "children":[{"name":"Room","position":[5,0,0],"rotation":[0,90,0],
+          "children":[{"name":"Box","template":"Props/Crate","position":[1,0,0],
+                       "override":[{"type":"Holder","count":7}]}]}]})");
+    const Template* t = Resources::Load("Level");
+    ASSERT_NE(t, nullptr);
+    GameObject* level = Instantiate(*t);
+    ASSERT_NE(level, nullptr);
+    Holder* h = level->GetComponent<Holder>();
+    EXPECT_EQ(h->count, 3);
+    EXPECT_FLOAT_EQ(h->speed, 2.5f);
+    EXPECT_TRUE(h->flag);
+    EXPECT_EQ(h->offset, vec3(1, 2, 3));
+    EXPECT_NEAR(h->tint.a, 128 / 255.0f, 1e-6);
+    EXPECT_EQ(h->kind, Kind::Gun);
+    GameObject* box = level->transform().Find("Room/Box") ? &level->transform().Find("Room/Box")->gameObject() : nullptr;
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(h->target.get(), box);
+    EXPECT_EQ(h->point.get(), level->transform().Find("Room"));
+    EXPECT_EQ(h->peer.get(), box->GetComponent<Holder>());
+    ASSERT_EQ(h->route.size(), 2u);
+    EXPECT_EQ(h->route[1]->gameObject().name(), "Lid");
+    EXPECT_EQ(box->GetComponent<Holder>()->count, 7);
+    EXPECT_EQ(box->GetComponent<Holder>()->label, "crate");
+    EXPECT_NEAR(glm::distance(box->transform().position(), vec3(5, 0, -1)), 0, 1e-4);
+    ASSERT_NE(h->prefab.get(), nullptr);
+
+    // A clone rebuilt from the same node keeps refs into itself pointing at the clone.
+    GameObject* copy = Instantiate(*level);
+    ASSERT_NE(copy, nullptr);
+    Holder* ch = copy->GetComponent<Holder>();
+    EXPECT_EQ(ch->target->transform().root(), &copy->transform());
+    EXPECT_EQ(ch->count, 3);
+}
+
+struct ErrorCase {
+    const char* name;
+    const char* text;
+    const char* expect;  // substring of the logged error
+};
+
+TEST_F(TemplateTest, ContentErrorsAreReportedWithFileAndPathNeverCrash) {
+    WriteContent("Cycle/A.json", R"({"name":"A","children":[{"template":"Cycle/B"}]})");
+    WriteContent("Cycle/B.json", R"({"name":"B","children":[{"template":"Cycle/A"}]})");
+    std::vector<ErrorCase> cases = {
+        {"unknown type", R"({"components":[{"type":"Nope"}]})", "unknown component type 'Nope'"},
+        {"unknown field", R"({"components":[{"type":"Holder","bogus":1}]})", "$.components[0].bogus"},
+        {"wrong field type", R"({"components":[{"type":"Holder","count":"many"}]})", "expected an integer"},
+        {"missing nested file", R"({"children":[{"template":"Nowhere/Thing"}]})", "missing template 'Nowhere/Thing'"},
+        {"broken object ref", R"({"components":[{"type":"Holder","target":"No/Such"}]})", "broken reference"},
+        {"broken template ref", R"({"components":[{"type":"Holder","prefab":"Gone"}]})", "no template 'Gone'"},
+        {"cycle", R"({"children":[{"template":"Cycle/A"}]})", "template cycle"},
+        {"bad json", R"({"name": )", "JSON syntax error"},
+        {"unknown enum", R"({"components":[{"type":"Holder","kind":"Spoon"}]})", "unknown value 'Spoon'"},
+        {"unknown key", R"({"nmae":"x"})", "unknown key"},
+    };
+    int i = 0;
+    for (const auto& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        std::string path = "Bad/case" + std::to_string(i++);
+        WriteContent(path + ".json", tc.text);
+        LogCapture capture;
+        size_t before = scene().ObjectCount();
+        const Template* t = Resources::Load(path);
+        GameObject* go = t ? Instantiate(*t) : nullptr;
+        EXPECT_EQ(go, nullptr);
+        EXPECT_EQ(scene().ObjectCount(), before);
+        EXPECT_EQ(capture.Count(LogLevel::Error, tc.expect), 1) << (capture.Lines().empty() ? "" : capture.Lines()[0].text);
+        EXPECT_GE(capture.Count(LogLevel::Error, path), 1);
+    }
+}
+
+TEST_F(TemplateTest, CheckTemplateBuildsWithoutLifecycle) {
+    WriteContent("Ok.json", R"({"components":[{"type":"Holder","count":2}]})");
+    const Template* t = Resources::Load("Ok");
+    ASSERT_NE(t, nullptr);
+    EXPECT_TRUE(CheckTemplate(*t).ok());
+    EXPECT_EQ(scene().ObjectCount(), 0u);
+}
+
+}  // namespace

@@ -1,0 +1,55 @@
+// Loads every template and text asset under the content roots and reports each content error.
+// Exit status: 0 when all load, 1 otherwise.
+#include <cstdio>
+#include <filesystem>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "app/registration.h"
+#include "engine/core/log.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/resources.h"
+#include "engine/scene/template.h"
+
+namespace fs = std::filesystem;
+
+int main(int argc, char** argv) {
+    app::SetContentRoots();
+    if (argc > 1) engine::Resources::SetRoots({fs::path(argv[1])});
+    engine::Engine engine;
+    app::RegisterAllComponents(engine.registry());
+    int checked = 0, failed = 0;
+    for (const fs::path& root : engine::Resources::Roots()) {
+        std::error_code ec;
+        if (!fs::is_directory(root, ec)) continue;
+        for (const auto& entry : fs::recursive_directory_iterator(root)) {
+            if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
+            std::string rel = fs::relative(entry.path(), root).replace_extension("").generic_string();
+            ++checked;
+            auto text = engine::Resources::LoadText(rel + ".json");
+            if (!text) {
+                ++failed;
+                continue;
+            }
+            nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
+            if (j.is_discarded()) {
+                std::fprintf(stderr, "%s: not valid JSON\n", entry.path().c_str());
+                ++failed;
+                continue;
+            }
+            // Text assets are plain JSON; templates are objects with components/children, or scenes.
+            bool isTemplate = j.is_object() && (j.contains("roots") || j.contains("components") ||
+                                                j.contains("children") || j.contains("template"));
+            if (!isTemplate) continue;
+            auto t = engine::Resources::TryLoad(rel);
+            engine::Status s = t ? engine::CheckTemplate(**t) : t.status();
+            if (!s) {
+                std::fprintf(stderr, "%s\n", s.message().c_str());
+                ++failed;
+            }
+        }
+    }
+    std::printf("check-content: %d files, %d with errors\n", checked, failed);
+    return failed == 0 ? 0 : 1;
+}
