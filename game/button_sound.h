@@ -1,14 +1,13 @@
 #pragma once
-#include <string>
-
+#include "engine/audio/audio_clip_ref.h"
 #include "engine/scene/component.h"
 
 namespace game {
 
-// Carries a button's clip (by resource path); no behaviour of its own.
+// Carries a button's clip; no behaviour of its own.
 class ButtonSound : public engine::Component {
 public:
-    std::string Sound;
+    engine::AudioClipRef Sound;
 };
 
 }  // namespace game

@@ -31,6 +31,8 @@ void CoroutineTool::ResetInstance() {
 
 CoroutineTool::CoroutineTool() = default;
 
+SchedulerDriver* CoroutineTool::Driver() const { return Driver_.get(); }
+
 void CoroutineTool::EnsureDriver() {
     if (Driver_ || !engine::Engine::HasCurrent()) return;
     engine::GameObject* go = engine::CreateGameObject(kDriverObjectName);

@@ -6,15 +6,12 @@
 #include <vector>
 
 #include "engine/core/ref.h"
+#include "engine/scene/game_object.h"
 #include "engine/time/coroutine.h"
 #include "game/delay_pair.h"
 #include "game/insertion_ordered_map.h"
 #include "game/mono_update_pair.h"
 #include "game/tick_update_pair.h"
-
-namespace engine {
-class GameObject;
-}
 
 namespace game {
 
@@ -54,7 +51,7 @@ public:
     // Runs an engine waiting routine on the driver, so that it survives scene loads.
     uint64_t StartEngineRoutine(engine::Coroutine routine);
 
-    SchedulerDriver* Driver() const { return Driver_.get(); }
+    SchedulerDriver* Driver() const;
     engine::GameObject* DriverObject() const { return DriverObject_.get(); }
     size_t delayedCount() const { return DelayedCalls.size(); }
 

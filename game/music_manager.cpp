@@ -1,5 +1,7 @@
 #include "game/music_manager.h"
 
+#include "engine/audio/audio_clip.h"
+#include "engine/audio/audio_source.h"
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/player_prefs.h"
@@ -7,8 +9,6 @@
 #include "game/dont_destroy.h"
 #include "game/prefs_keys.h"
 #include "game/resource_paths.h"
-#include "game/sound_clip.h"
-#include "game/sound_source.h"
 
 namespace game {
 
@@ -46,59 +46,59 @@ MusicManager::MusicManager() {
 void MusicManager::EnsureObjects() {
     if (!engine::Engine::HasCurrent()) return;
     if (!MusicSource) {
-        SoundSource* src = MakeServiceObject(kMusicObjectName)->AddComponent<SoundSource>();
-        src->loop = true;
+        engine::AudioSource* src = MakeServiceObject(kMusicObjectName)->AddComponent<engine::AudioSource>();
+        src->SetLoop(true);
         MusicSource = src;
     }
     if (!EffectsParent) EffectsParent = &MakeServiceObject(kEffectsObjectName)->transform();
 }
 
-void MusicManager::PlayOneShot(const SoundClip& clip, const std::string& objectName) {
+void MusicManager::PlayOneShot(const std::shared_ptr<const engine::AudioClip>& clip, const std::string& objectName) {
     GameObject* go = engine::CreateGameObject(objectName, EffectsParent.get());
-    SoundSource* src = go->AddComponent<SoundSource>();
-    src->clip = &clip;
+    engine::AudioSource* src = go->AddComponent<engine::AudioSource>();
+    src->SetClip(engine::AudioClipRef(clip));
     src->Play();
     // The clean-up reaches the service through its slot, so it is harmless after a reset.
     CoroutineTool::Instance().CallMethodAfterSeconds(
         [](const std::any& p) {
             if (MusicManager* m = Slot().get()) m->removeSound(p);
         },
-                                                     std::any(Ref<GameObject>(go)), clip.length() + kRemoveAfterClip);
+                                                     std::any(Ref<GameObject>(go)), clip->length() + kRemoveAfterClip);
 }
 
 void MusicManager::PlaySound(const std::string& name) {
     if (!EffectsOn) return;
-    const SoundClip* clip = SoundClip::Load(paths::kAudioFolder + name);
+    auto clip = engine::AudioClip::Load(paths::kAudioFolder + name);
     if (!clip) return;
-    PlayOneShot(*clip, name);
+    PlayOneShot(clip, name);
 }
 
-void MusicManager::PlayButtonSound(const SoundClip* ac) {
+void MusicManager::PlayButtonSound(const std::shared_ptr<const engine::AudioClip>& ac) {
     if (!EffectsOn) return;
     if (!ac) {
         engine::Log::Error("MusicManager.PlayButtonSound: no clip");
         return;
     }
-    PlayOneShot(*ac, ac->path());
+    PlayOneShot(ac, ac->name());
 }
 
 void MusicManager::PlaySoundLoop(const std::string& name) {
     if (!EffectsOn) return;
-    for (const Ref<SoundSource>& s : LoopSources)
+    for (const Ref<engine::AudioSource>& s : LoopSources)
         if (s && s->gameObject().name() == name) return;
-    const SoundClip* clip = SoundClip::Load(paths::kAudioFolder + name);
+    auto clip = engine::AudioClip::Load(paths::kAudioFolder + name);
     if (!clip) return;
     StopLoopSounds();
     GameObject* go = engine::CreateGameObject(name, EffectsParent.get());
-    SoundSource* src = go->AddComponent<SoundSource>();
-    src->clip = clip;
+    engine::AudioSource* src = go->AddComponent<engine::AudioSource>();
+    src->SetClip(engine::AudioClipRef(clip));
     src->Play();
-    src->loop = true;
+    src->SetLoop(true);
     LoopSources.emplace_back(src);
 }
 
 void MusicManager::StopLoopSounds() {
-    for (const Ref<SoundSource>& s : LoopSources) {
+    for (const Ref<engine::AudioSource>& s : LoopSources) {
         if (!s) continue;
         s->Stop();
         removeSound(std::any(Ref<GameObject>(&s->gameObject())));
@@ -112,18 +112,18 @@ void MusicManager::removeSound(const std::any& param) {
 }
 
 void MusicManager::PlayBGM(const std::string& name) {
-    SoundSource* src = MusicSource.get();
-    const SoundClip* clip = SoundClip::Load(paths::kAudioFolder + name);
+    engine::AudioSource* src = MusicSource.get();
+    auto clip = engine::AudioClip::Load(paths::kAudioFolder + name);
     if (!src || !clip) return;
-    src->clip = clip;
+    src->SetClip(engine::AudioClipRef(clip));
     if (MusicOn) src->Play();
 }
 
 void MusicManager::ActiveBGM(bool active) {
     MusicOn = active;
-    SoundSource* src = MusicSource.get();
+    engine::AudioSource* src = MusicSource.get();
     if (!src) return;
-    if (active && src->clip)
+    if (active && src->clip().get())
         src->Play();
     else if (!active && src->isPlaying())
         src->Stop();
@@ -132,13 +132,13 @@ void MusicManager::ActiveBGM(bool active) {
 void MusicManager::ActiveSound(bool active) { EffectsOn = active; }
 
 void MusicManager::SetBGMVolume(float volume) {
-    if (SoundSource* src = MusicSource.get()) src->volume = volume;
+    if (engine::AudioSource* src = MusicSource.get()) src->SetVolume(volume);
 }
 
 void MusicManager::SetSoundVolume(float volume) { SoundVolume = volume; }
 
 void MusicManager::StopBGM() {
-    if (SoundSource* src = MusicSource.get()) src->Stop();
+    if (engine::AudioSource* src = MusicSource.get()) src->Stop();
 }
 
 }  // namespace game

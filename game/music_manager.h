@@ -7,10 +7,12 @@
 #include "engine/core/ref.h"
 #include "engine/scene/transform.h"
 
-namespace game {
+namespace engine {
+class AudioClip;
+class AudioSource;
+}  // namespace engine
 
-class SoundClip;
-class SoundSource;
+namespace game {
 
 // The game's sound service: a music channel, one-shot effects that remove themselves, and at most one
 // looping effect, by name from the audio folder. Made on first use; the two switches are read from
@@ -26,7 +28,7 @@ public:
     static void ResetInstance();
 
     void PlaySound(const std::string& name);
-    void PlayButtonSound(const SoundClip* ac);
+    void PlayButtonSound(const std::shared_ptr<const engine::AudioClip>& ac);
     void PlaySoundLoop(const std::string& name);
     void StopLoopSounds();
     // Destroys `param` when it holds a live scene object.
@@ -38,17 +40,17 @@ public:
     void SetSoundVolume(float volume);
     void StopBGM();
 
-    engine::Ref<SoundSource> MusicSource;
+    engine::Ref<engine::AudioSource> MusicSource;
     engine::Ref<engine::Transform> EffectsParent;
     float SoundVolume = 1.0f;
     bool MusicOn = true;
     bool EffectsOn = true;
-    std::vector<engine::Ref<SoundSource>> LoopSources;
+    std::vector<engine::Ref<engine::AudioSource>> LoopSources;
 
 private:
     MusicManager();
     void EnsureObjects();
-    void PlayOneShot(const SoundClip& clip, const std::string& objectName);
+    void PlayOneShot(const std::shared_ptr<const engine::AudioClip>& clip, const std::string& objectName);
 };
 
 }  // namespace game

@@ -18,7 +18,7 @@ inline constexpr const char* kFollowRigCamera = "VirtualCamera";
 
 inline constexpr const char* kSkinList = "config/SkinList";
 inline constexpr const char* kAgentConfig = "config/AgentConfig";
-inline constexpr const char* kAudioFolder = "audio/";
+inline constexpr const char* kAudioFolder = "sounds/";
 
 inline constexpr const char* kDefaultSkin = "DefaultSkin";
 
