@@ -7,7 +7,7 @@ namespace game {
 // The player character. Not built yet: the gameplay issue fills in its states, movement and weapons;
 // the level load only sets Instance to the spawned model's controller.
 class PlayerController : public engine::Component {
-public:
+  public:
     static engine::Ref<PlayerController> Instance;
 };
 

@@ -7,7 +7,7 @@ namespace ui {
 // The in-level display layer of the scene. Not built yet: the HUD issue fills in its marker pools;
 // the level load and the start of play already call these operations.
 class HudManager : public engine::Component {
-public:
+  public:
     static engine::Ref<HudManager> Instance;
 
     void Awake() override { Instance = this; }

@@ -11,7 +11,7 @@ namespace ui {
 // The in-level screen. Not built yet: the screens issue fills in the joystick feed, weapon bar,
 // counters and arrows; the level load already writes EnemyNum.
 class GameUI : public UIBase {
-public:
+  public:
     static engine::Ref<GameUI> Instance;
 
     int EnemyNum = 0;

@@ -7,8 +7,8 @@
 
 namespace ui {
 
-GuideClick* GuideClick::AddCallBack(engine::Transform* trans, engine::Transform* target, OnClickCallBack callBack,
-                                    std::any param) {
+GuideClick* GuideClick::AddCallBack(engine::Transform* trans, engine::Transform* target,
+                                    OnClickCallBack callBack, std::any param) {
     GuideClick* g = GetOrAddComponent<GuideClick>(trans, "GuideClick.AddCallBack");
     if (g) g->SetClickEvent(target, std::move(callBack), std::move(param));
     return g;
@@ -23,12 +23,14 @@ void GuideClick::SetClickEvent(engine::Transform* target, OnClickCallBack callBa
 void GuideClick::OnPointerClick(const PointerEventData&) {
     if (!callBack_) return;
     engine::Transform* target = target_.get();
-    ClickListener* listener = target ? target->gameObject().GetComponentInChildren<ClickListener>(true) : nullptr;
+    ClickListener* listener =
+        target ? target->gameObject().GetComponentInChildren<ClickListener>(true) : nullptr;
     if (listener && listener->mOnClick) {
         ClickListener::OnClickCallBack cb = listener->mOnClick;
         cb(&listener->transform(), listener->mParam);
     } else {
-        engine::Log::Error("GuideClick on ", name(), ": the covered node has no ClickListener with a callback");
+        engine::Log::Error("GuideClick on ", name(),
+                           ": the covered node has no ClickListener with a callback");
     }
     OnClickCallBack own = callBack_;
     std::any param = param_;

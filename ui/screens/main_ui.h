@@ -5,7 +5,7 @@ namespace ui {
 
 // The main screen over a freshly loaded level. Not built yet: the screens issue fills it in.
 class MainUI : public UIBase {
-public:
+  public:
     void CloseMain() {}
 };
 

@@ -7,9 +7,13 @@
 
 namespace ui {
 
-void ScreenBridge::Open(const std::string& uiName) { UIManager::Instance().Open(uiName, {}); }
+void ScreenBridge::Open(const std::string& uiName) {
+    UIManager::Instance().Open(uiName, {});
+}
 
-bool ScreenBridge::IsUIOpened(const std::string& uiName) { return UIManager::Instance().IsUIOpened(uiName); }
+bool ScreenBridge::IsUIOpened(const std::string& uiName) {
+    return UIManager::Instance().IsUIOpened(uiName);
+}
 
 void ScreenBridge::SetEnemyNum(int count) {
     GameUI* gameUI = GameUI::Instance.get();

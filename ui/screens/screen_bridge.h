@@ -5,7 +5,7 @@ namespace ui {
 
 // The screens' side of game::UiBridge: the game core's calls into UIManager, GameUI and HudManager.
 class ScreenBridge : public game::UiBridge {
-public:
+  public:
     void Open(const std::string& uiName) override;
     bool IsUIOpened(const std::string& uiName) override;
     void SetEnemyNum(int count) override;

@@ -13,7 +13,7 @@ using ScreenArgs = std::vector<std::any>;
 // Base component of every screen: its layer, its sorting depth and the operations the screen
 // manager calls. A screen that overrides one of them calls the base first.
 class UIBase : public engine::Component {
-public:
+  public:
     enum class UILayer { Bottom = 0, Midle = 1, Top = 2, Tip = 3, Guide = 4 };
 
     // The base depth of a layer number; unknown numbers sort with Tip.
@@ -33,7 +33,7 @@ public:
     virtual void OnOpen(const ScreenArgs& /*param*/) {}
     virtual void OnClose(const ScreenArgs& /*param*/) {}
 
-private:
+  private:
     int depth_ = 0;
     bool overrideSorting_ = false;
 };

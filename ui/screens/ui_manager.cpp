@@ -119,7 +119,9 @@ UIBase* UIManager::GetUI(const std::string& uiName) const {
     return it == open_.end() ? nullptr : it->second.get();
 }
 
-bool UIManager::IsUIOpened(const std::string& uiName) const { return open_.count(uiName) > 0; }
+bool UIManager::IsUIOpened(const std::string& uiName) const {
+    return open_.count(uiName) > 0;
+}
 
 void UIManager::Refresh(const std::string& uiName) {
     if (UIBase* s = GetUI(uiName)) s->OnRefresh();
@@ -131,7 +133,9 @@ engine::Transform* UIManager::GetUITrans(const std::string& uiName) const {
 }
 
 // Screen pixels are logical pixels of the root canvas, whose scale factor is 1.
-float UIManager::GetScaleFactor() const { return 1.0f; }
+float UIManager::GetScaleFactor() const {
+    return 1.0f;
+}
 
 void UIManager::CloseAll() {
     std::vector<std::string> names;
@@ -146,7 +150,9 @@ void UIManager::CloseAll() {
     }
 }
 
-UIBase* UIManager::GetTopUI(int layer) const { return getCurTopUI(layer, nullptr); }
+UIBase* UIManager::GetTopUI(int layer) const {
+    return getCurTopUI(layer, nullptr);
+}
 
 bool UIManager::IsOnlyShow(const std::vector<std::string>& uiNames) const {
     if (open_.size() != uiNames.size()) return false;

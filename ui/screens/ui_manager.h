@@ -14,7 +14,7 @@ namespace ui {
 // at each open and destroyed at its close; a close refreshes the screen left on top of its layer.
 // A plain object, made on first use.
 class UIManager {
-public:
+  public:
     static constexpr const char* kScreenPrefix = "ui/";
     static constexpr const char* kRootName = "UIRoot";
 
@@ -38,7 +38,7 @@ public:
     engine::Transform* UIRoot() const { return root_.get(); }
     void SetUIRoot(engine::Transform* root);
 
-private:
+  private:
     void sortByLayer(UIBase& screen) const;
     UIBase* getCurTopUI(int layer, const UIBase* excluded) const;
 

@@ -12,7 +12,7 @@ namespace ui {
 // The button wrapper every screen binds through: a press grows the node by 10 %, the click restores
 // it and calls the one registered callback. The last registration wins.
 class ClickListener : public engine::Component {
-public:
+  public:
     using OnClickCallBack = std::function<void(engine::Transform* trans, const std::any& param)>;
     static constexpr float kPressScale = 1.1f;
 
@@ -33,7 +33,7 @@ public:
     bool isRewardBtn = false;
     bool pressed() const { return pressed_; }
 
-private:
+  private:
     bool pressed_ = false;
     engine::vec3 savedScale_{1};
 };

@@ -4,7 +4,8 @@
 
 namespace ui {
 
-DragListener* DragListener::AddCallBack(engine::Transform* trans, Action onDrag, Action onBeginDrag, Action onEndDrag) {
+DragListener* DragListener::AddCallBack(engine::Transform* trans, Action onDrag, Action onBeginDrag,
+                                        Action onEndDrag) {
     DragListener* l = GetOrAddComponent<DragListener>(trans, "DragListener.AddCallBack");
     if (!l) return nullptr;
     l->OnDragCallBack = std::move(onDrag);

@@ -9,10 +9,11 @@ namespace ui {
 
 // Forwards drag, begin-of-drag and end-of-drag on its object; any action may be empty.
 class DragListener : public engine::Component {
-public:
+  public:
     using Action = std::function<void(const PointerEventData&)>;
 
-    static DragListener* AddCallBack(engine::Transform* trans, Action onDrag, Action onBeginDrag, Action onEndDrag);
+    static DragListener* AddCallBack(engine::Transform* trans, Action onDrag, Action onBeginDrag,
+                                     Action onEndDrag);
 
     void OnDrag(const PointerEventData& e) { Fire(OnDragCallBack, e); }
     void OnBeginDrag(const PointerEventData& e) { Fire(OnBeginDragCallBack, e); }
@@ -22,7 +23,7 @@ public:
     Action OnBeginDragCallBack;
     Action OnEndDragCallBack;
 
-private:
+  private:
     static void Fire(const Action& a, const PointerEventData& e) {
         if (!a) return;
         Action copy = a;

@@ -12,7 +12,7 @@ namespace ui {
 
 // A button wrapper that shows an outline image while pressed and grows the node by 5 %.
 class OutlineListener : public engine::Component {
-public:
+  public:
     using OnClickCallBack = std::function<void(engine::Transform* trans, const std::any& param)>;
     static constexpr float kPressScale = 1.05f;
 
@@ -28,7 +28,7 @@ public:
     engine::Ref<engine::GameObject> mOutlineImage;
     std::any mParam;
 
-private:
+  private:
     void showOutline(bool on);
     OnClickCallBack callBack_;
     bool pressed_ = false;

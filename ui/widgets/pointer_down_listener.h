@@ -9,7 +9,7 @@ namespace ui {
 
 // Forwards a press on its object.
 class PointerDownListener : public engine::Component {
-public:
+  public:
     using Action = std::function<void(const PointerEventData&)>;
     static PointerDownListener* SetCallBack(engine::Transform* trans, Action callBack);
     void OnPointerDown(const PointerEventData& e);

@@ -9,7 +9,7 @@ namespace ui {
 
 // Forwards a release on its object.
 class PointerUpListener : public engine::Component {
-public:
+  public:
     using Action = std::function<void(const PointerEventData&)>;
     static PointerUpListener* SetCallBack(engine::Transform* trans, Action callBack);
     void OnPointerUp(const PointerEventData& e);

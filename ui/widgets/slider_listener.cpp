@@ -4,8 +4,8 @@
 
 namespace ui {
 
-SliderListener* SliderListener::SetSliderListenerCallBack(engine::Transform* trans, ValueChangeCallBack callBack,
-                                                          std::any param) {
+SliderListener* SliderListener::SetSliderListenerCallBack(engine::Transform* trans,
+                                                          ValueChangeCallBack callBack, std::any param) {
     SliderListener* l = GetOrAddComponent<SliderListener>(trans, "SliderListener.SetSliderListenerCallBack");
     if (l) l->Init(std::move(callBack), std::move(param));
     return l;

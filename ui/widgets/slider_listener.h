@@ -11,8 +11,9 @@ namespace ui {
 // Reports the slider's value when the finger lifts. Unlike the other listeners it keeps its first
 // registration.
 class SliderListener : public engine::Component {
-public:
-    using ValueChangeCallBack = std::function<void(engine::Transform* trans, const std::any& param, float value)>;
+  public:
+    using ValueChangeCallBack =
+        std::function<void(engine::Transform* trans, const std::any& param, float value)>;
 
     static SliderListener* SetSliderListenerCallBack(engine::Transform* trans, ValueChangeCallBack callBack,
                                                      std::any param = {});
@@ -23,7 +24,7 @@ public:
     void SetValue(float v) { value_ = v; }
     float value() const { return value_; }
 
-private:
+  private:
     bool initialised_ = false;
     ValueChangeCallBack CallBack;
     std::any Param;

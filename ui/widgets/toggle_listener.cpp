@@ -5,7 +5,8 @@
 
 namespace ui {
 
-ToggleListener* ToggleListener::SetToggleCallBack(engine::Transform* trans, OnToggleCallBack callBack, std::any param) {
+ToggleListener* ToggleListener::SetToggleCallBack(engine::Transform* trans, OnToggleCallBack callBack,
+                                                  std::any param) {
     ToggleListener* l = GetOrAddComponent<ToggleListener>(trans, "ToggleListener.SetToggleCallBack");
     if (!l) return nullptr;
     l->callBack_ = std::move(callBack);

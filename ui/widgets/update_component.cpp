@@ -9,7 +9,8 @@ namespace ui {
 
 void UpdateComponent::Update() {
     if (TimeFrame <= 0) {
-        engine::Log::Error("UpdateComponent on ", name(), ": TimeFrame ", TimeFrame, " is not positive; disabled");
+        engine::Log::Error("UpdateComponent on ", name(), ": TimeFrame ", TimeFrame,
+                           " is not positive; disabled");
         SetEnabled(false);
         return;
     }

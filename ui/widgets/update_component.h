@@ -10,8 +10,9 @@ namespace ui {
 // Calls back every TimeFrame seconds of game time; a long frame gives one call with a multiple of
 // TimeFrame. The first frame after switching on already calls back.
 class UpdateComponent : public engine::Component {
-public:
-    using UpdateCallBack = std::function<void(engine::Transform* trans, const std::any& param, float elapsed)>;
+  public:
+    using UpdateCallBack =
+        std::function<void(engine::Transform* trans, const std::any& param, float elapsed)>;
 
     UpdateCallBack CallBack;
     std::any Param;
@@ -21,7 +22,7 @@ public:
     void Update() override;
     float accumulator() const { return accumulator_; }
 
-private:
+  private:
     float accumulator_ = 0;
 };
 
