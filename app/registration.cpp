@@ -5,10 +5,13 @@
 
 #include "engine/scene/component_registry.h"
 #include "engine/scene/resources.h"
+#include "rewardtasks/register_reward_task_components.h"
 
 namespace app {
 
-void RegisterAllComponents(engine::ComponentRegistry& /*registry*/) {}
+void RegisterAllComponents(engine::ComponentRegistry& registry) {
+    rewardtasks::RegisterRewardTaskComponents(registry);
+}
 
 void SetContentRoots() {
     std::vector<std::filesystem::path> roots;
