@@ -75,6 +75,11 @@ class MMOModule : public engine::Component {
 
     void OnDestroy() override;
 
+    // The last StartGame's gems and level, entered by CheckGuide; readable so a host can check
+    // what its level load reported.
+    int mDiamond = 0;
+    int mLevel = 0;
+
   private:
     static void ScreenNotAvailable(std::string_view screen);
     void RunCheckOver();
@@ -82,8 +87,6 @@ class MMOModule : public engine::Component {
     std::function<void()> DelInitOver;
     std::function<void()> mDelCheckOver;
     bool mIsShown = false;
-    int mDiamond = 0;
-    int mLevel = 0;
 };
 
 }  // namespace rewardtasks

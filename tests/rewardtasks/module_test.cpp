@@ -223,7 +223,9 @@ TEST_P(SegmentTest, StartGameEntersOnlyAMemberWithAnUnfinishedGuide) {
     EXPECT_EQ(log.Count(LogLevel::Warning, "screen MMOUITop is not available"), c.enters ? 1 : 0);
     EXPECT_EQ(log.Count(LogLevel::Warning, "screen MMOUIMain is not available"), c.enters ? 1 : 0);
     EXPECT_EQ(log.Count(LogLevel::Warning), c.enters ? 3 : 0);
-    // The level load's gems and true level reach the record only when the module is entered.
+    // The level load's gems and true level are remembered, and reach the record only on entry.
+    EXPECT_EQ(Module().mDiamond, 4321);
+    EXPECT_EQ(Module().mLevel, 17);
     EXPECT_EQ(Data().Diamond(), c.enters ? 4321 : 0);
     EXPECT_EQ(Data().GameLevel(), c.enters ? 17 : 0);
 }
