@@ -11,6 +11,7 @@
 #include "engine/scene/resources.h"
 #include "engine/storage/player_prefs.h"
 #include "game/register_game_components.h"
+#include "rewardtasks/register_reward_task_components.h"
 #include "ui/register_ui_screens.h"
 #include "sdk/native_sdk_host.h"
 #include "sdk/register_components.h"
@@ -26,6 +27,7 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
     sdk::RegisterComponents(registry);
     game::RegisterGameComponents(registry);
     ui::RegisterUiScreens(registry);
+    rewardtasks::RegisterRewardTaskComponents(registry);
 }
 
 void ConnectServices(const std::string& saveFolder) {
