@@ -8,6 +8,7 @@
 #include "engine/input/input_components.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
+#include "engine/ui/ui_registration.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/player_prefs.h"
 #include "game/register_game_components.h"
@@ -24,6 +25,7 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
     engine::RegisterAudioComponents(registry);
     engine::RegisterRenderComponents(registry);
     engine::RegisterInputComponents(registry);
+    engine::RegisterUiComponents(registry);
     sdk::RegisterComponents(registry);
     game::RegisterGameComponents(registry);
     ui::RegisterUiScreens(registry);
