@@ -1,5 +1,7 @@
 // The composition root: picks the backends, registers component types, loads the scene, runs the loop.
 #include <cstdio>
+#include <filesystem>
+#include <optional>
 #include <memory>
 
 #include "app/options.h"
@@ -7,6 +9,8 @@
 #include "engine/core/log.h"
 #include "engine/core/random.h"
 #include "engine/scene/engine.h"
+#include "engine/storage/save_folder.h"
+#include "engine/storage/storage.h"
 #include "engine/time/clock.h"
 
 namespace {
@@ -28,6 +32,16 @@ int main(int argc, char** argv) {
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
     if (options.seed) engine::Random::Global().Seed(*options.seed);
 
+    auto folder = engine::SaveFolder::Resolve(options.dataDir.empty()
+                                                  ? std::nullopt
+                                                  : std::optional<std::filesystem::path>(options.dataDir));
+    if (!folder) {
+        std::fprintf(stderr, "shadowstep: %s\n", folder.message().c_str());
+        return 1;
+    }
+    if (engine::Status s = engine::Storage::Open(*folder); !s)
+        engine::Log::Error("stored settings unavailable, progress will not be kept: ", s.message());
+
     app::SetContentRoots();
     auto clockOwned = std::make_unique<FrameClock>();
     FrameClock* clock = clockOwned.get();
@@ -47,5 +61,6 @@ int main(int argc, char** argv) {
         if (engine.quitRequested()) break;
     }
     engine.Quit();
+    engine::Storage::Close();
     return 0;
 }

@@ -65,7 +65,7 @@ class Animator : public Component {
 
     // The model this animator drives. A model's own animator defaults to its object; taking another
     // animator's avatar makes this one drive that model.
-    const Avatar& avatar() const { return avatar_; }
+    Avatar avatar() const;
     void SetAvatar(const Avatar& avatar);
     // The root the renderer poses: the avatar's root, or this object while it has none.
     GameObject* poseRoot() const;
@@ -86,6 +86,7 @@ class Animator : public Component {
         bool fresh = true;  // nothing played yet: events at 0 are still due
     };
     void ResetParameters();
+    void ReportOnce(const std::string& key, const std::string& message) const;
     void Enter(int state, float normalizedTime, float blend);
     bool TryTransitions();
     bool ConditionsHold(const AnimatorTransition& t) const;
@@ -101,10 +102,8 @@ class Animator : public Component {
     float blendDuration_ = 0;
     float blendElapsed_ = 0;
     uint64_t generation_ = 0;  // bumped on every state change, so events notice a change under them
-    Avatar avatar_;
+    Avatar avatar_;            // set by SetAvatar; empty while the animator drives its own object
     mutable std::vector<std::string> reported_;
-
-    friend Status ParseAnimatorController(Animator&, const nlohmann::json&);
 };
 
 }  // namespace engine

@@ -60,6 +60,7 @@ class AnimatorController {
                                                                    const std::string& source);
     // Loads a text asset by resource path, cached; null with a content error logged.
     static std::shared_ptr<const AnimatorController> Load(const std::string& path);
+    static Result<std::shared_ptr<const AnimatorController>> TryLoad(const std::string& path);
     static void ClearCache();
 
     const std::string& source() const { return source_; }

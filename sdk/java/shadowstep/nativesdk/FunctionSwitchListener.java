@@ -1,0 +1,6 @@
+package shadowstep.nativesdk;
+
+/** Remote on/off switches of named functions. */
+public interface FunctionSwitchListener {
+    void onFunctionSwitchResult(String functionKey, boolean functionSwitch);
+}
