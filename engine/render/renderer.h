@@ -49,8 +49,8 @@ struct CameraView {
 // The one directional light and the ambient term of the flat-shaded look.
 struct LightSetup {
     vec3 direction = glm::normalize(vec3(0.5f, -0.8f, 0.35f));  // the way the light travels
-    vec3 color{1.0f, 0.95f, 0.85f};
-    vec3 ambient{0.45f, 0.47f, 0.52f};
+    vec3 color{0.60f, 0.56f, 0.49f};  // warm; ambient + color stays near 1 on faces lit head-on
+    vec3 ambient{0.42f, 0.44f, 0.50f};
 };
 
 struct RenderStats {
