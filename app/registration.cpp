@@ -3,12 +3,19 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/audio/audio_system.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/resources.h"
+#include "game/register_game_components.h"
+#include "ui/register_ui_screens.h"
 
 namespace app {
 
-void RegisterAllComponents(engine::ComponentRegistry& /*registry*/) {}
+void RegisterAllComponents(engine::ComponentRegistry& registry) {
+    engine::RegisterAudioComponents(registry);
+    game::RegisterGameComponents(registry);
+    ui::RegisterUiScreens(registry);
+}
 
 void SetContentRoots() {
     std::vector<std::filesystem::path> roots;

@@ -10,7 +10,7 @@ enum class NBGRVPositionName { Robux };
 // Not built yet: the rewarded advert is never available here, so no result is delivered. The SDK
 // bridge issue replaces this file.
 class AdsUtils {
-public:
+  public:
     static void PlayReward(NBGRVPositionName position, std::function<void(bool)> callback);
 };
 

@@ -16,7 +16,8 @@ Loom* Loom::Current() {
 }
 
 void Loom::Initialize() {
-    if ((gInitialized && gCurrent) || !engine::Engine::HasCurrent() || !engine::Engine::Current().IsRunning()) return;
+    if ((gInitialized && gCurrent) || !engine::Engine::HasCurrent() || !engine::Engine::Current().IsRunning())
+        return;
     engine::GameObject* go = engine::CreateGameObject(kObjectName);
     engine::DontDestroyOnLoad(go);
     go->AddComponent<Loom>();

@@ -14,7 +14,7 @@ namespace sdk {
 // Not built yet: this is the minimal form the game's start-up needs (Initialize before the first
 // native call, QueueOnMainThread, a per-frame run). The SDK bridge issue replaces it.
 class Loom : public engine::Component {
-public:
+  public:
     using Action = std::function<void(const std::any&)>;
     static constexpr const char* kObjectName = "Loom";
 
@@ -26,7 +26,7 @@ public:
     void OnDisable() override;
     void Update() override;
 
-private:
+  private:
     struct Item {
         double time;
         Action action;

@@ -12,13 +12,13 @@ namespace sdk {
 // available (the initialisation answers "failed", which starts the game like a success). The SDK
 // bridge issue replaces this file.
 class NBGSDKManager : public engine::Component {
-public:
+  public:
     static NBGSDKManager* Instance();
 
     void InitSDK(std::function<void()> initCallback);
     void LogEvent(const std::string& eventSort, const std::string& key, const std::string& value);
 
-private:
+  private:
     bool mInitialised = false;
 };
 
