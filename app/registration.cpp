@@ -3,17 +3,29 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/anim/animation.h"
 #include "engine/audio/audio_system.h"
+#include "engine/nav/register_nav_components.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/physics/register_physics_components.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/resources.h"
+#include "game/gameplay_registration.h"
 #include "game/register_game_components.h"
 #include "ui/register_ui_screens.h"
 
 namespace app {
 
 void RegisterAllComponents(engine::ComponentRegistry& registry) {
+    engine::DefinePhysicsLayers();
+    engine::RegisterPhysicsComponents(registry);
+    engine::RegisterNavComponents(registry);
+    engine::RegisterAnimComponents(registry);
+    engine::RegisterRenderComponents(registry);
     engine::RegisterAudioComponents(registry);
     game::RegisterGameComponents(registry);
+    game::RegisterGameplayComponents(registry);
     ui::RegisterUiScreens(registry);
 }
 
