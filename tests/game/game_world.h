@@ -2,7 +2,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/registration.h"
+#include "engine/anim/animation.h"
 #include "engine/audio/audio_system.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/storage.h"
@@ -28,9 +31,9 @@ class GameWorld {
         auto clock = std::make_unique<engine::ManualClock>();
         clock_ = clock.get();
         engine_ = std::make_unique<engine::Engine>(std::move(clock));
-        engine::RegisterAudioComponents(engine_->registry());
-        game::RegisterGameComponents(engine_->registry());
-        ui::RegisterUiScreens(engine_->registry());
+        app::RegisterAllComponents(engine_->registry());
+        physics_ = engine::PhysicsWorld::Install(*engine_);
+        engine::InstallAnimation(*engine_);
         game::CoroutineTool::ResetInstance();
         game::MusicManager::ResetInstance();
         ui::UIManager::SetInstance(nullptr);
@@ -40,6 +43,7 @@ class GameWorld {
         game::CoroutineTool::ResetInstance();
         game::MusicManager::ResetInstance();
         engine_.reset();
+        physics_.reset();
         engine::Storage::Close();
         engine::Resources::ClearCache();
     }
@@ -67,6 +71,7 @@ class GameWorld {
     TempFolder save_;
     engine::ManualClock* clock_ = nullptr;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::PhysicsWorld> physics_;
 };
 
 }  // namespace test
