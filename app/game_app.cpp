@@ -124,9 +124,10 @@ void GameApp::Shutdown() {
     booted_ = false;
     engine_->Quit();
     engine::TweenManager::Instance().Clear();
+    // Systems that registered stages leave before the engine that holds the stages.
+    ui_.reset();
     engine_.reset();
     physics_.reset();
-    ui_.reset();
     uiTextures_.reset();
     platform_.reset();
     engine::AudioSystem::Shutdown();
