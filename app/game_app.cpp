@@ -9,6 +9,8 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/java/java_vm.h"
+#include "sdk/native_sdk_host.h"
 #include "engine/core/random.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/save_folder.h"
@@ -54,7 +56,10 @@ bool AnimatorClipOf(const engine::GameObject& actor, engine::PrimitivePoser::Cli
 
 GameApp::GameApp() = default;
 
-GameApp::~GameApp() { Shutdown(); }
+GameApp::~GameApp() {
+    if (jvmStarter_.joinable()) jvmStarter_.join();
+    Shutdown();
+}
 
 engine::Status GameApp::Boot(const Options& options) {
     options_ = options;
@@ -67,6 +72,10 @@ engine::Status GameApp::Boot(const Options& options) {
         engine::Log::Error("stored settings unavailable, progress will not be kept: ", s.message());
     ConnectServices(saveFolder_);
     SetContentRoots();
+    // A failed start is kept by the bridge: the SDK then falls back to its inert interface.
+    jvmStarter_ = std::thread([] {
+        if (sdk::NativeSdkHost::StartJvm()) engine::JavaVm::DetachCurrentThread();
+    });
 
     engine::PlatformOptions po;
     po.headless = options.headless;
@@ -75,7 +84,10 @@ engine::Status GameApp::Boot(const Options& options) {
     po.logical = {options.width, options.height};
     std::string error;
     platform_ = engine::Platform::Create(po, error);
-    if (!platform_) return engine::Status::Error(error);
+    if (!platform_) {
+        jvmStarter_.join();
+        return engine::Status::Error(error);
+    }
 
     std::unique_ptr<engine::Clock> clock;
     if (options.headless || !options.screenshot.empty()) {
@@ -98,6 +110,7 @@ engine::Status GameApp::Boot(const Options& options) {
     engine::TweenManager::Instance().Install(*engine_);
     engine::AudioSystem::Install(*engine_, options.headless || !options.screenshot.empty());
     booted_ = true;
+    jvmStarter_.join();
     if (!engine_->LoadSceneNow("Main"))
         return engine::Status::Error("the scene 'Main' could not be loaded (see the error above)");
     return engine::Status::Ok();

@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/options.h"
 #include "engine/core/status.h"
@@ -49,6 +50,7 @@ private:
     std::unique_ptr<engine::PhysicsWorld> physics_;
     std::unique_ptr<engine::RendererTextureSink> uiTextures_;
     std::unique_ptr<engine::UiSystem> ui_;
+    std::thread jvmStarter_;  // the JVM starts beside the window and GL set-up
     bool presenting_ = true;
     std::string saveFolder_;
     bool booted_ = false;
