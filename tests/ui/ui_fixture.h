@@ -16,7 +16,7 @@ namespace ui_testing {
 // A headless engine with the tween manager and the curve components installed, and helpers for plain
 // and UI objects.
 class UiFixture : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::TweenManager::Instance().Clear();

@@ -28,7 +28,7 @@ constexpr const char* kCounter = R"({"name":"Counter","components":[{"type":"Rec
                                                    {"type":"Image","sprite":"coin"}]}]})";
 
 class CounterTest : public ui_testing::UiFixture {
-protected:
+  protected:
     void SetUp() override {
         UiFixture::SetUp();
         root = Build("hud/Counter", kCounter);
@@ -62,10 +62,20 @@ TEST(NumForShort, ShortFormsByMagnitude) {
         int n;
         const char* shown;
     } cases[] = {
-        {0, "0"},           {9'999, "9999"},        {-50'000, "-50000"},     {10'000, "10K"},
-        {10'099, "10K"},    {10'100, "10.1K"},      {12'345, "12.3K"},       {12'050, "12K"},
-        {999'999, "999.9K"}, {1'000'000, "1M"},     {1'250'000, "1.2M"},     {10'300'000, "10.3M"},
-        {2'000'000'000, "2B"}, {2'147'483'647, "2.1B"},
+        {0, "0"},
+        {9'999, "9999"},
+        {-50'000, "-50000"},
+        {10'000, "10K"},
+        {10'099, "10K"},
+        {10'100, "10.1K"},
+        {12'345, "12.3K"},
+        {12'050, "12K"},
+        {999'999, "999.9K"},
+        {1'000'000, "1M"},
+        {1'250'000, "1.2M"},
+        {10'300'000, "10.3M"},
+        {2'000'000'000, "2B"},
+        {2'147'483'647, "2.1B"},
     };
     for (const auto& c : cases) EXPECT_EQ(ResShower::NumForShort(c.n), c.shown) << c.n;
 }
@@ -95,12 +105,11 @@ TEST_F(CounterTest, CountUpsLandOnTheExactTotal) {
         int start, add, images;
         std::vector<int> steps;
     } cases[] = {
-        {"200-coin reward", 1000, 200, 20,
-         {1010, 1020, 1030, 1040, 1050, 1060, 1070, 1080, 1090, 1100, 1110, 1120, 1130, 1140, 1150, 1160, 1170,
-          1180, 1190, 1200}},
+        {"200-coin reward", 1000, 200, 20, {1010, 1020, 1030, 1040, 1050, 1060, 1070, 1080, 1090, 1100,
+                                            1110, 1120, 1130, 1140, 1150, 1160, 1170, 1180, 1190, 1200}},
         {"5 coins", 40, 5, 5, {41, 42, 43, 44, 45}},
-        {"more coins than images, uneven", 0, 47, 20,
-         {2, 4, 6, 8, 10, 12, 14, 16, 18, 20, 22, 24, 26, 28, 30, 32, 34, 36, 38, 47}},
+        {"more coins than images, uneven", 0, 47, 20, {2,  4,  6,  8,  10, 12, 14, 16, 18, 20,
+                                                       22, 24, 26, 28, 30, 32, 34, 36, 38, 47}},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -140,7 +149,8 @@ TEST_F(CounterTest, FlyingCoinsJumpOutThenFlyHomeOneAfterAnotherAndAreDestroyedO
     }
     Step(29);  // 0.983 s: all still on the way home
     for (auto& c : coins) ASSERT_TRUE(c.alive());
-    EXPECT_LT(glm::length(Rect(*coins[0]).anchoredPosition()), glm::length(Rect(*coins[2]).anchoredPosition()));
+    EXPECT_LT(glm::length(Rect(*coins[0]).anchoredPosition()),
+              glm::length(Rect(*coins[2]).anchoredPosition()));
     Step(3);  // 1.033 s: coin 0 (home at 1.00 s) and coin 1 (1.02 s) are gone, coin 2 (1.04 s) is not
     EXPECT_FALSE(coins[0].alive());
     EXPECT_FALSE(coins[1].alive());

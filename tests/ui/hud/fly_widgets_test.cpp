@@ -17,7 +17,7 @@ namespace {
 using engine::vec3;
 
 class FlyWidgetsTest : public ui_testing::UiFixture {
-protected:
+  protected:
     ProccessBar* MakeBar(float fill) {
         engine::GameObject* go = MakeUi("bar");
         auto* image = go->AddComponent<engine::Image>();
@@ -78,7 +78,7 @@ TEST_F(FlyWidgetsTest, ProgressBarRevertsToZeroAndAZeroChangeTimeIsLoggedAndImme
 }
 
 class FlyItemTest : public FlyWidgetsTest {
-protected:
+  protected:
     AutoFlyItem* MakeItem(vec3 at, engine::Transform& target) {
         engine::GameObject* go = Make("item");
         go->transform().SetPosition(at);
@@ -140,9 +140,9 @@ TEST_F(FlyItemTest, AGoneTargetEndsTheFlightAndAnUnknownStateIsLogged) {
     item->Duration = 0;
     item->StartJump();
     Step();
-    engine::Destroy(target);
+    engine::Destroy(target);  // gone at the end of the next frame
     engine::LogCapture log;
-    Step();
+    Step(2);
     EXPECT_EQ(ended.size(), 1u);
     EXPECT_TRUE(log.Contains("target is gone"));
     item->CurState = static_cast<AutoFlyItem::State>(7);

@@ -200,7 +200,8 @@ TEST_F(CurveAnimTest, UnselectedAxesAreNeverWrittenSoAnOffsetCannotMakeThemDrift
 TEST_F(CurveAnimTest, MatColorAnimStopGivesBackTheColourOfTheMaterialItAnimated) {
     engine::GameObject* go = Make("body");
     auto* renderer = go->AddComponent<engine::MeshRenderer>();
-    renderer->SetSharedMaterials({ColouredMaterial({0.1f, 0.2f, 0.3f, 1}), ColouredMaterial({0.6f, 0.7f, 0.8f, 1})});
+    renderer->SetSharedMaterials(
+        {ColouredMaterial({0.1f, 0.2f, 0.3f, 1}), ColouredMaterial({0.6f, 0.7f, 0.8f, 1})});
     auto* a = go->AddComponent<MatColorAnim>();
     a->Curve = engine::AnimationCurve::Constant(0, 1, 0.0f);
     a->DoR = a->DoG = true;
@@ -260,9 +261,9 @@ TEST_F(CurveAnimTest, PlayOnAwakeRestartsAtEverySwitchOnAndWithoutItTheOldRunGoe
 TEST_F(CurveAnimTest, MissingTargetsAreLoggedNotCrashed) {
     engine::LogCapture log;
     engine::GameObject* go = Make("plain");
-    for (BaseAnim* a : std::initializer_list<BaseAnim*>{go->AddComponent<PositionAnim>(), go->AddComponent<ColorAnim>(),
-                                                         go->AddComponent<MatColorAnim>(),
-                                                         go->AddComponent<FileAmountAnim>()}) {
+    for (BaseAnim* a : std::initializer_list<BaseAnim*>{
+             go->AddComponent<PositionAnim>(), go->AddComponent<ColorAnim>(),
+             go->AddComponent<MatColorAnim>(), go->AddComponent<FileAmountAnim>()}) {
         a->Curve = HillCurve();
         a->Play();
     }

@@ -32,7 +32,7 @@ using engine::vec2;
 using engine::vec3;
 
 class TimedAnimTest : public ui_testing::UiFixture {
-protected:
+  protected:
     float Now() const { return engine::Time::realtimeSinceStartup(); }
 };
 
