@@ -5,6 +5,8 @@
 
 #include "app/registration.h"
 #include "engine/anim/animation.h"
+#include "engine/anim/animator.h"
+#include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -12,6 +14,12 @@
 #include "engine/storage/save_folder.h"
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/platform.h"
+#include "engine/render/primitive_poser.h"
+#include "engine/ui/renderer_texture_sink.h"
+#include "engine/ui/ui_system.h"
+#include "engine/tween/tween_manager.h"
 
 namespace app {
 
@@ -24,6 +32,25 @@ public:
 private:
     double now_ = 0;
 };
+
+namespace {
+
+// The primitive poser reads the clip of the animator that drives the actor: its own, or an
+// ancestor's whose avatar is this model.
+bool AnimatorClipOf(const engine::GameObject& actor, engine::PrimitivePoser::ClipState& out) {
+    for (const engine::GameObject* g = &actor; g; g = g->parentObject()) {
+        auto* animator = g->GetComponent<engine::Animator>();
+        if (!animator || animator->poseRoot() != &actor) continue;
+        engine::Animator::Pose pose = animator->pose();
+        if (!pose.clip) return false;
+        out.clip = pose.clip->name;
+        out.normalizedTime = pose.phase;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
 
 GameApp::GameApp() = default;
 
@@ -41,12 +68,35 @@ engine::Status GameApp::Boot(const Options& options) {
     ConnectServices(saveFolder_);
     SetContentRoots();
 
-    auto clock = std::make_unique<FrameClock>();
-    clock_ = clock.get();
+    engine::PlatformOptions po;
+    po.headless = options.headless;
+    po.screenshotPath = options.screenshot;
+    po.frames = options.frames > 0 ? options.frames : 0;
+    po.logical = {options.width, options.height};
+    std::string error;
+    platform_ = engine::Platform::Create(po, error);
+    if (!platform_) return engine::Status::Error(error);
+
+    std::unique_ptr<engine::Clock> clock;
+    if (options.headless || !options.screenshot.empty()) {
+        auto fixed = std::make_unique<FrameClock>();
+        clock_ = fixed.get();
+        clock = std::move(fixed);
+    }
     engine_ = std::make_unique<engine::Engine>(std::move(clock));
     RegisterAllComponents(engine_->registry());
+    physics_ = engine::PhysicsWorld::Install(*engine_);
+    engine::PrimitivePoser::SetClipSource(AnimatorClipOf);
+    platform_->Attach(*engine_);
+    uiTextures_ = std::make_unique<engine::RendererTextureSink>(platform_->renderer());
+    engine::UiSystem::Options uiOptions;
+    uiOptions.logicalSize = {options.width, options.height};
+    uiOptions.textures = uiTextures_.get();
+    uiOptions.submit = [this](const engine::UiDrawList& list) { platform_->renderer().SubmitUi(list); };
+    ui_ = engine::UiSystem::Install(*engine_, std::move(uiOptions));
     engine::InstallAnimation(*engine_);
-    engine::AudioSystem::Install(*engine_, options.headless);
+    engine::TweenManager::Instance().Install(*engine_);
+    engine::AudioSystem::Install(*engine_, options.headless || !options.screenshot.empty());
     booted_ = true;
     if (!engine_->LoadSceneNow("Main"))
         return engine::Status::Error("the scene 'Main' could not be loaded (see the error above)");
@@ -54,17 +104,31 @@ engine::Status GameApp::Boot(const Options& options) {
 }
 
 void GameApp::Frame() {
-    clock_->Tick();
+    if (!platform_->PumpEvents()) {
+        presenting_ = false;
+        return;
+    }
+    if (clock_) clock_->Tick();
     engine_->Frame();
+    if (!platform_->Present()) presenting_ = false;
 }
 
-bool GameApp::running() const { return engine_ && engine_->IsRunning() && !engine_->quitRequested(); }
+bool GameApp::running() const {
+    return engine_ && presenting_ && engine_->IsRunning() && !engine_->quitRequested();
+}
+
+int GameApp::exitCode() const { return platform_ ? platform_->exitCode() : 0; }
 
 void GameApp::Shutdown() {
     if (!booted_) return;
     booted_ = false;
     engine_->Quit();
+    engine::TweenManager::Instance().Clear();
     engine_.reset();
+    physics_.reset();
+    ui_.reset();
+    uiTextures_.reset();
+    platform_.reset();
     engine::AudioSystem::Shutdown();
     engine::Storage::Close();
 }

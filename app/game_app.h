@@ -7,6 +7,10 @@
 
 namespace engine {
 class Engine;
+class Platform;
+class PhysicsWorld;
+class RendererTextureSink;
+class UiSystem;
 }
 
 namespace app {
@@ -25,18 +29,27 @@ public:
     // Opens the save folder, installs the engine's systems and loads the scene. A content error or an
     // unusable save folder is returned; nothing runs then.
     engine::Status Boot(const Options& options);
-    // One frame: headless runs advance a fixed 1/60 s.
+    // One frame: window events, the engine's frame, presenting. Headless and screenshot runs advance a
+    // fixed 1/60 s per frame; a window runs on the wall clock.
     void Frame();
     bool running() const;
     // Quit hooks, then the systems and the stored settings are closed.
     void Shutdown();
     engine::Engine& engine() { return *engine_; }
+    engine::Platform& platform() { return *platform_; }
+    // Non-zero when the run failed at its end (a screenshot that could not be written).
+    int exitCode() const;
     const std::string& saveFolder() const { return saveFolder_; }
 
 private:
     Options options_;
-    FrameClock* clock_ = nullptr;
+    FrameClock* clock_ = nullptr;  // null on the wall clock
+    std::unique_ptr<engine::Platform> platform_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::PhysicsWorld> physics_;
+    std::unique_ptr<engine::RendererTextureSink> uiTextures_;
+    std::unique_ptr<engine::UiSystem> ui_;
+    bool presenting_ = true;
     std::string saveFolder_;
     bool booted_ = false;
 };

@@ -7,16 +7,13 @@
 int main(int argc, char** argv) {
     app::Options options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
-    if (!options.headless) {
-        std::fprintf(stderr, "shadowstep: a window needs the platform layer; run with --headless --frames N\n");
-        return 2;
-    }
     app::GameApp game;
     if (engine::Status s = game.Boot(options); !s) {
         std::fprintf(stderr, "shadowstep: %s\n", s.message().c_str());
-        return 1;
+        return 2;
     }
     for (int i = 0; (options.frames < 0 || i < options.frames) && game.running(); ++i) game.Frame();
+    int code = game.exitCode();
     game.Shutdown();
-    return 0;
+    return code;
 }

@@ -1,8 +1,12 @@
 #include "engine/input/floating_joystick.h"
 
+#include <algorithm>
+#include <vector>
+
 #include "engine/core/log.h"
 #include "engine/core/ref.h"
 #include "engine/input/pointer_router.h"
+#include "engine/render/renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/game_object.h"
 
@@ -98,6 +102,20 @@ void FloatingJoystick::AppendDraw(UiDrawList& list, TextureId circle) const {
     };
     quad(center_, radius, baseColor);
     quad(center_ + input_ * radius, knobRadius, knobColor);
+}
+
+TextureId FloatingJoystick::CreateCircleTexture(Renderer& renderer, int size) {
+    size = std::max(size, 2);
+    std::vector<uint8_t> px(static_cast<size_t>(size) * size * 4, 255);
+    float r = size * 0.5f;
+    for (int y = 0; y < size; ++y) {
+        for (int x = 0; x < size; ++x) {
+            float d = glm::length(vec2(x + 0.5f - r, y + 0.5f - r));
+            px[(static_cast<size_t>(y) * size + x) * 4 + 3] =
+                static_cast<uint8_t>(math::Clamp01(r - d) * 255.0f);
+        }
+    }
+    return renderer.CreateTexture(size, size, px.data(), true);
 }
 
 }  // namespace engine

@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class Renderer;
+
 // An on-screen joystick that appears where a press lands (inside its area) and follows the drag.
 // Axes are the drag offset from the press point over `radius`, each in -1..1; past the radius the
 // offset is clamped to the circle. It takes pointers from the current PointerRouter at joystick
@@ -39,6 +41,8 @@ class FloatingJoystick : public Component {
     // While pressed, appends the base and the knob as two textured quads (circle sprites, or squares
     // with texture 0).
     void AppendDraw(UiDrawList& list, TextureId circle) const;
+    // A white anti-aliased disc on transparent pixels, for AppendDraw when no sprite atlas is at hand.
+    static TextureId CreateCircleTexture(Renderer& renderer, int size = 64);
 
   private:
     bool InArea(vec2 p) const;

@@ -2,6 +2,7 @@
 
 #include "engine/input/floating_joystick.h"
 #include "engine/input/pointer_router.h"
+#include "engine/render/null_renderer.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -125,6 +126,9 @@ TEST_F(JoystickFixture, DrawsBaseAndKnobOnlyWhilePressed) {
     EXPECT_EQ(list.vertices[0].x, 400.0f);                      // base: centre minus radius
     EXPECT_EQ(list.vertices[4].x, 550.0f - stick->knobRadius);  // knob follows the axes
     EXPECT_EQ(list.indices.size(), 12u);
+    NullRenderer r;
+    TextureId circle = FloatingJoystick::CreateCircleTexture(r, 32);
+    EXPECT_EQ(r.TextureSize(circle), glm::ivec2(32, 32));
 }
 
 TEST(PointerRouter, PriorityOrderAndRemovalDuringDispatch) {
