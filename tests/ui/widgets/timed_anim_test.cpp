@@ -151,6 +151,10 @@ TEST_F(TimedAnimTest, PercentTextCountsInWholePercentsAndEndsOnTo) {
     Step();
     EXPECT_EQ(text->text(), "50%");
     EXPECT_FALSE(a->isPlaying());
+    // Fractions above 1 are not clamped.
+    a->DoAmin(1, 2, 1, nullptr);
+    Step(30);
+    EXPECT_EQ(text->text(), "150%");
 }
 
 TEST_F(TimedAnimTest, LerpsMoveInAStraightLineEndExactlyOnTheirTargetAndIgnoreAZeroDuration) {
