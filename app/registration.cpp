@@ -21,6 +21,7 @@
 #include "sdk/register_components.h"
 #include "sdk/sdk_prefs.h"
 #include "ui/register_ui_screens.h"
+#include "ui/widgets/widget_registration.h"
 
 namespace app {
 
@@ -37,6 +38,7 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
     game::RegisterGameComponents(registry);
     game::RegisterGameplayComponents(registry);
     ui::RegisterUiScreens(registry);
+    ui::RegisterWidgetComponents(registry);
     rewardtasks::RegisterRewardTaskComponents(registry);
 }
 
