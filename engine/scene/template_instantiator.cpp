@@ -226,14 +226,7 @@ GameObject* TemplateInstantiator::Clone(GameObject& original, Transform* parent,
         Transform& t = root->transform();
         Transform& ot = original.transform();
         root->SetName(original.name());
-        if (worldPositionStays || !parent) {
-            t.SetPosition(ot.position());
-            t.SetRotation(ot.rotation());
-        } else {
-            t.SetLocalPosition(ot.localPosition());
-            t.SetLocalRotation(ot.localRotation());
-        }
-        t.SetLocalScale(ot.localScale());
+        t.CopyPlacementFrom(ot, worldPositionStays);
         root->activeSelf_ = original.activeSelf();
         builder.RefreshActive(*root);
     }
