@@ -10,9 +10,11 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/player_prefs.h"
+#include "game/register_game_components.h"
 #include "sdk/native_sdk_host.h"
 #include "sdk/register_components.h"
 #include "sdk/sdk_prefs.h"
+#include "ui/register_ui_screens.h"
 
 namespace app {
 
@@ -22,6 +24,8 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
     engine::RegisterRenderComponents(registry);
     engine::RegisterInputComponents(registry);
     sdk::RegisterComponents(registry);
+    game::RegisterGameComponents(registry);
+    ui::RegisterUiScreens(registry);
 }
 
 void ConnectServices(const std::string& saveFolder) {

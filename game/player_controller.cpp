@@ -1,0 +1,7 @@
+#include "game/player_controller.h"
+
+namespace game {
+
+engine::Ref<PlayerController> PlayerController::Instance;
+
+}  // namespace game
