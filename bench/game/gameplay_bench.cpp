@@ -99,9 +99,6 @@ struct World {
 void BM_GuardedLevelFrame(benchmark::State& state) {
     World w;
     for (auto _ : state) w.Frame();
-    state.counters["budget_ratio"] = benchmark::Counter(
-        static_cast<double>(state.iterations()) / (1.0 / 60.0),
-        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
 BENCHMARK(BM_GuardedLevelFrame)->Unit(benchmark::kMicrosecond);
 

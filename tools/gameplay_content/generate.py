@@ -118,7 +118,7 @@ def player(skin, body, trim):
     return {
         "name": "Player_" + skin, "layer": "Player",
         "components": [
-            {"type": "Rigidbody", "mass": 1, "drag": 8, "useGravity": True, "freezeRotation": True},
+            {"type": "Rigidbody", "mass": 1, "drag": 3, "useGravity": True, "freezeRotation": True},
             {"type": "CapsuleCollider", "center": [0, 0.85, 0], "radius": 0.35, "height": 1.8},
             {"type": "Animator", "controller": anim_controller(PLAYER_STATES, "Idle"), "rig": "humanoid"},
             {"type": "PlayerController", "OringinColor": body, "WeaponPoint": "Body/RightArm/WeaponPoint",

@@ -9,7 +9,7 @@ using engine::vec3;
 namespace {
 
 class CameraTest : public gameplay_test::GameplayFixture {
-protected:
+  protected:
     void SetUp() override {
         GameplayFixture::SetUp();
         MakeLevel(false);
@@ -36,17 +36,19 @@ TEST_F(CameraTest, TheIntroMoveEndsAtItsOffsetWhichTheFollowKeeps) {
     anim->Play();  // ignored while moving
     Seconds(0.4);
     EXPECT_FALSE(anim->mPlaying);
-    EXPECT_NEAR(glm::distance(cam->transform().position(), vec3(0, 10, -8)), 0, 1e-3);
+    const vec3 p0 = player->transform().position();
+    EXPECT_NEAR(glm::distance(cam->transform().position(), p0 + vec3(0, 10, -8)), 0, 1e-3);
     EXPECT_NE(mid, vec3(0, 30, -30));
     EXPECT_TRUE(follow->Following);
     player->transform().SetPosition(vec3(5, 0, 5));
     Step(1);
-    EXPECT_NEAR(glm::distance(cam->transform().position(), vec3(5, 10, -3)), 0, 1e-3);
+    const vec3 held = cam->transform().position();
+    EXPECT_NEAR(glm::distance(held, player->transform().position() + vec3(0, 10, -8)), 0, 1e-3);
     // After UnFollow the camera stays still.
     follow->UnFollow();
     player->transform().SetPosition(vec3(-5, 0, 0));
     Step(3);
-    EXPECT_NEAR(glm::distance(cam->transform().position(), vec3(5, 10, -3)), 0, 1e-3);
+    EXPECT_EQ(cam->transform().position(), held);
 }
 
 TEST_F(CameraTest, RotatorTurnsTheLongWayWithoutWrapping) {

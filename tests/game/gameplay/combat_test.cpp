@@ -11,7 +11,7 @@ using State = PlayerController::State;
 namespace {
 
 class CombatTest : public gameplay_test::GameplayFixture {
-protected:
+  protected:
     void SetUp() override {
         GameplayFixture::SetUp();
         level = MakeLevel();
@@ -45,7 +45,9 @@ TEST_F(CombatTest, KnifeAttacksTheNearestGuardInRangeOnceAndItDiesOnce) {
     EXPECT_EQ(ui_.Count("KillEnemy"), 1);
     near->OnAttackByPlayer(3);  // a hit on a dead guard changes nothing
     EXPECT_EQ(ui_.Count("KillEnemy"), 1);
-    EXPECT_EQ(std::count(BaseEnemy::AllEnemys.begin(), BaseEnemy::AllEnemys.end(), engine::Ref<BaseEnemy>(near)), 0);
+    EXPECT_EQ(
+        std::count(BaseEnemy::AllEnemys.begin(), BaseEnemy::AllEnemys.end(), engine::Ref<BaseEnemy>(near)),
+        0);
     // The next Idle step attacks the other guard; the last knife empties the hand.
     Seconds(1.0);
     EXPECT_EQ(far->CurState, BaseEnemy::State::Dead);
@@ -74,12 +76,15 @@ TEST_F(CombatTest, RangeBoundaryAndListOrderPickTheTarget) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        for (auto& e : BaseEnemy::Snapshot()) engine::Destroy(&e->gameObject());
+        for (auto& e : BaseEnemy::Snapshot())
+            if (e) engine::Destroy(&e->gameObject());
         Step(1);
         player->ToAlive();
         player->mLastStruck.reset();
         std::vector<BaseEnemy*> gs;
-        for (const vec3& p : c.guards) gs.push_back(SpawnGuard<BaseEnemy>("IdleEnemy", player->transform().position() + vec3(p.x, 0, p.z)));
+        for (const vec3& p : c.guards)
+            gs.push_back(
+                SpawnGuard<BaseEnemy>("IdleEnemy", player->transform().position() + vec3(p.x, 0, p.z)));
         player->SetCurWeapon(WeaponType::Knife);
         lc().KnifeNum = 5;
         Step(1);

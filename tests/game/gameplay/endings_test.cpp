@@ -9,7 +9,7 @@ using State = PlayerController::State;
 namespace {
 
 class EndingsTest : public gameplay_test::GameplayFixture {
-protected:
+  protected:
     void SetUp() override {
         GameplayFixture::SetUp();
         MakeLevel();

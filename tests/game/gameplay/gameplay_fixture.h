@@ -4,25 +4,26 @@
 #include <vector>
 
 #include "engine/anim/animation.h"
+#include "engine/audio/audio_system.h"
+#include "engine/nav/nav_mesh_surface.h"
 #include "engine/nav/register_nav_components.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/physics_world.h"
 #include "engine/physics/register_physics_components.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/storage/storage.h"
-#include "engine/audio/audio_system.h"
 #include "game/base_enemy.h"
-#include "engine/render/mesh_renderer.h"
-#include "game/hiding_obj.h"
-#include "game/spy_cam.h"
 #include "game/color_change_obj.h"
 #include "game/color_change_obj_crawl.h"
 #include "game/gameplay_registration.h"
+#include "game/hiding_obj.h"
 #include "game/level_controller.h"
 #include "game/player_controller.h"
 #include "game/register_game_components.h"
+#include "game/spy_cam.h"
 #include "game/ui_bridge.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_folder.h"
@@ -31,7 +32,7 @@ namespace gameplay_test {
 
 // Records what the gameplay asks of the screens.
 class RecordingUi : public game::UiBridge {
-public:
+  public:
     std::vector<std::string> calls;
     void Open(const std::string& n) override { calls.push_back("Open " + n); }
     bool IsUIOpened(const std::string&) override { return false; }
@@ -40,7 +41,9 @@ public:
     void OnGameStart() override {}
     void Close(const std::string& n) override { calls.push_back("Close " + n); }
     void SetGameUIActive(bool a) override { calls.push_back(a ? "GameUI on" : "GameUI off"); }
-    void OnWeaponUsed(game::WeaponType w) override { calls.push_back("WeaponUsed " + std::to_string(int(w))); }
+    void OnWeaponUsed(game::WeaponType w) override {
+        calls.push_back("WeaponUsed " + std::to_string(int(w)));
+    }
     void KillEnemy() override { calls.push_back("KillEnemy"); }
     void HostageDead() override { calls.push_back("HostageDead"); }
     void UpdatePlayerHud(float f) override { playerHud.push_back(f); }
@@ -58,7 +61,7 @@ public:
 // A headless world with the real physics, navigation, animation and render bookkeeping, the shipped
 // templates and a fixture content root for small levels.
 class GameplayFixture : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine::Resources::SetRoots({content_, std::filesystem::path(SHADOWSTEP_SOURCE_DIR) / "content"});
@@ -77,6 +80,7 @@ protected:
         game::UiBridge::Install(&ui_);
         game::ColorChangeObj::Atoutched.clear();
         game::ColorChangeObjCrawl::Atoutched.clear();
+        game::BaseEnemy::AllEnemys.clear();
     }
     void TearDown() override {
         game::UiBridge::Install(nullptr);
@@ -88,7 +92,7 @@ protected:
 
     // A level root with a LevelController and a floor, started unless told otherwise.
     engine::GameObject* MakeLevel(bool started = true, game::LevelController::LevelType type =
-                                                          game::LevelController::LevelType::Normal) {
+                                                           game::LevelController::LevelType::Normal) {
         WriteContent("fixture/Level.json", R"({"name":"Level","components":[{"type":"LevelController"},
             {"type":"NavMeshSurface"}],
             "children":[{"name":"Floor","position":[0,-0.5,0],"components":[{"type":"BoxCollider","size":[60,1,60]}]}]})");
@@ -126,6 +130,11 @@ protected:
                                          std::to_string(size.x) + "," + std::to_string(size.y) + "," +
                                          std::to_string(size.z) + "]}]}");
         return Spawn(path, center);
+    }
+    // Whether the level's nav mesh exists, so that agents walk.
+    static bool NavReady() {
+        engine::NavMeshSurface* s = engine::NavMeshSurface::Active();
+        return s && s->navMesh();
     }
     void Seconds(double s) { Step(static_cast<int>(s * 60.0 + 0.5)); }
 

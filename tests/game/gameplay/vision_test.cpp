@@ -8,7 +8,7 @@ using engine::vec3;
 namespace {
 
 class VisionTest : public gameplay_test::GameplayFixture {
-protected:
+  protected:
     void SetUp() override {
         GameplayFixture::SetUp();
         level = MakeLevel(false);
@@ -17,7 +17,8 @@ protected:
     std::vector<float> Lengths(EyeArea& fan) {
         std::vector<float> out;
         const vec3 s = fan.getScale();
-        for (size_t i = 1; i < fan.vertices().size(); ++i) out.push_back(glm::length(fan.vertices()[i]) * s.x);
+        for (size_t i = 1; i < fan.vertices().size(); ++i)
+            out.push_back(glm::length(fan.vertices()[i]) * s.x);
         return out;
     }
     engine::GameObject* level = nullptr;
@@ -90,7 +91,8 @@ TEST_F(VisionTest, SecurityCameraConeIsStrictAndHasNoRange) {
     auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(50, 0.05f, 50));
     Step(1);
     EXPECT_EQ(g->CurState, BaseEnemy::State::OnSpyCamCatch) << "on the axis at 100 m";
-    for (auto& e : BaseEnemy::Snapshot()) engine::Destroy(&e->gameObject());
+    for (auto& e : BaseEnemy::Snapshot())
+        if (e) engine::Destroy(&e->gameObject());
     Step(1);
     g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(50, 0.05f, 50));
     // Exactly at the half angle: not inside.
