@@ -1,13 +1,23 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <thread>
 
+#include "engine/anim/animation.h"
 #include "engine/audio/audio_system.h"
+#include "engine/nav/register_nav_components.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/physics/physics_world.h"
+#include "engine/physics/register_physics_components.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
 #include "game/coroutine_tool.h"
+#include "game/gameplay_registration.h"
 #include "game/music_manager.h"
 #include "game/register_game_components.h"
 #include "tests/support/temp_folder.h"
@@ -28,8 +38,17 @@ class GameWorld {
         auto clock = std::make_unique<engine::ManualClock>();
         clock_ = clock.get();
         engine_ = std::make_unique<engine::Engine>(std::move(clock));
-        engine::RegisterAudioComponents(engine_->registry());
-        game::RegisterGameComponents(engine_->registry());
+        engine::DefinePhysicsLayers();
+        physics_ = engine::PhysicsWorld::Install(*engine_);
+        engine::InstallAnimation(*engine_);
+        auto& r = engine_->registry();
+        engine::RegisterPhysicsComponents(r);
+        engine::RegisterNavComponents(r);
+        engine::RegisterAnimComponents(r);
+        engine::RegisterRenderComponents(r);
+        engine::RegisterAudioComponents(r);
+        game::RegisterGameComponents(r);
+        game::RegisterGameplayComponents(r);
         ui::RegisterUiScreens(engine_->registry());
         game::CoroutineTool::ResetInstance();
         game::MusicManager::ResetInstance();
@@ -40,6 +59,7 @@ class GameWorld {
         game::CoroutineTool::ResetInstance();
         game::MusicManager::ResetInstance();
         engine_.reset();
+        physics_.reset();
         engine::Storage::Close();
         engine::Resources::ClearCache();
     }
@@ -59,6 +79,15 @@ class GameWorld {
     void Frames(int n, double dt = 1.0 / 60) {
         for (int i = 0; i < n; ++i) Frame(dt);
     }
+    // Runs frames until `done` holds, giving the native SDK's own thread time to answer between them.
+    bool FramesUntil(const std::function<bool()>& done, int maxFrames = 400) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
+    }
     engine::Engine& engine() { return *engine_; }
     engine::ManualClock& clock() { return *clock_; }
     const TempFolder& save() const { return save_; }
@@ -67,6 +96,7 @@ class GameWorld {
     TempFolder save_;
     engine::ManualClock* clock_ = nullptr;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::PhysicsWorld> physics_;
 };
 
 }  // namespace test
