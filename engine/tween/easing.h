@@ -7,7 +7,7 @@ namespace engine {
 enum class Ease { Linear, InBounce, OutBounce };
 
 class Easing {
-public:
+  public:
     static float Evaluate(Ease ease, float t);  // t in 0..1
     static float OutBounce(float t);
 };

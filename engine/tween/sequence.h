@@ -10,7 +10,7 @@ namespace engine {
 // Each part keeps its own delay, easing, loops and actions; a part whose target is gone is skipped.
 // Killing the sequence by target matches its own target and its parts' targets.
 class Sequence : public Tween {
-public:
+  public:
     Sequence() : Tween(0) {}
     // The part leaves the tween manager and belongs to the sequence from now on.
     Sequence& Append(Tween& part);
@@ -18,11 +18,11 @@ public:
     Sequence& AppendInterval(float seconds);
     bool HasTarget(const Object* target) const override;
 
-protected:
+  protected:
     void Apply(float t) override;
     void OnRewind() override;
 
-private:
+  private:
     struct Part {
         std::unique_ptr<Tween> tween;
         float at = 0;

@@ -10,7 +10,9 @@ float Tween::fullDuration() const {
     return delay_ + duration_ * static_cast<float>(loops_);
 }
 
-bool Tween::HasTarget(const Object* target) const { return hasTarget_ && target_.get() == target && target; }
+bool Tween::HasTarget(const Object* target) const {
+    return hasTarget_ && target_.get() == target && target;
+}
 
 void Tween::EnsureStarted() {
     if (started_) return;
@@ -26,7 +28,8 @@ void Tween::GotoActive(float t) {
         loop = loops_ < 0 ? 0 : loops_ - 1;
         local = 1;
     } else {
-        float total = loops_ < 0 ? std::numeric_limits<float>::infinity() : duration_ * static_cast<float>(loops_);
+        float total =
+            loops_ < 0 ? std::numeric_limits<float>::infinity() : duration_ * static_cast<float>(loops_);
         if (t >= total) {
             loop = loops_ - 1;
             local = 1;

@@ -14,7 +14,7 @@ enum class LoopType { Restart, Yoyo };
 // starts. It dies when it ends, when killed, or when its target is destroyed (then silently: no end
 // action). Hold tweens as Ref<Tween>; they read null once dead.
 class Tween : public Object {
-public:
+  public:
     ~Tween() override = default;
 
     Tween& SetEase(Ease e) {
@@ -62,7 +62,7 @@ public:
     // Advances by `dt`; false once it is over. Called by the manager.
     bool Step(float dt);
 
-protected:
+  protected:
     explicit Tween(float duration) : duration_(duration < 0 ? 0 : duration) {}
     virtual void OnStart() {}
     // Sets the property for eased progress `t` of one pass.
@@ -71,7 +71,7 @@ protected:
 
     float duration_;
 
-private:
+  private:
     friend class Sequence;
     // Moves to time `t` past the delay (0..fullDuration - delay), applying the property.
     void GotoActive(float t);

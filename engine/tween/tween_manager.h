@@ -11,7 +11,7 @@ class Engine;
 // Owns the live tweens and steps them at the engine's Animate stage on game time. Tweens made
 // during a step start with the next step.
 class TweenManager {
-public:
+  public:
     static TweenManager& Instance();
 
     // Steps every frame of `engine`; returns the stage id.
@@ -30,7 +30,7 @@ public:
     size_t count() const { return tweens_.size() + added_.size(); }
     void Clear();
 
-private:
+  private:
     std::vector<std::unique_ptr<Tween>> tweens_, added_;
     bool stepping_ = false;
 };

@@ -24,9 +24,13 @@ Tween& Make(T& target, float duration, std::function<V()> get, std::function<voi
 
 // Getter and setter through a weak handle: a dead target is never touched (the tween is dropped first).
 template <class T, class V>
-std::pair<std::function<V()>, std::function<void(const V&)>> Access(T& target, V (*get)(T&), void (*set)(T&, const V&)) {
+std::pair<std::function<V()>, std::function<void(const V&)>> Access(T& target, V (*get)(T&),
+                                                                    void (*set)(T&, const V&)) {
     Ref<T> ref(&target);
-    return {[ref, get]() { T* t = ref.get(); return t ? get(*t) : V{}; },
+    return {[ref, get]() {
+                T* t = ref.get();
+                return t ? get(*t) : V{};
+            },
             [ref, set](const V& v) {
                 if (T* t = ref.get()) set(*t, v);
             }};
@@ -43,12 +47,24 @@ float PunchWave(float t, int vibrato, float elasticity) {
     return (1 - t) * w;
 }
 
-vec2 GetAnchor(RectTransform& r) { return r.anchoredPosition(); }
-void SetAnchor(RectTransform& r, const vec2& v) { r.SetAnchoredPosition(v); }
-vec3 GetLocal(Transform& t) { return t.localPosition(); }
-void SetLocal(Transform& t, const vec3& v) { t.SetLocalPosition(v); }
-vec3 GetScale(Transform& t) { return t.localScale(); }
-void SetScale(Transform& t, const vec3& v) { t.SetLocalScale(v); }
+vec2 GetAnchor(RectTransform& r) {
+    return r.anchoredPosition();
+}
+void SetAnchor(RectTransform& r, const vec2& v) {
+    r.SetAnchoredPosition(v);
+}
+vec3 GetLocal(Transform& t) {
+    return t.localPosition();
+}
+void SetLocal(Transform& t, const vec3& v) {
+    t.SetLocalPosition(v);
+}
+vec3 GetScale(Transform& t) {
+    return t.localScale();
+}
+void SetScale(Transform& t, const vec3& v) {
+    t.SetLocalScale(v);
+}
 
 }  // namespace
 
@@ -128,7 +144,11 @@ Tween& Tweens::Pulse(Transform& tr, vec3 to, float halfPeriod) {
 Tween& Tweens::Fade(Graphic& g, float to, float duration) {
     Ref<Graphic> ref(&g);
     return Make<float>(
-        g, duration, [ref] { Graphic* x = ref.get(); return x ? x->alpha() : 0.0f; },
+        g, duration,
+        [ref] {
+            Graphic* x = ref.get();
+            return x ? x->alpha() : 0.0f;
+        },
         [ref](const float& a) {
             if (Graphic* x = ref.get()) x->SetAlpha(a);
         },
@@ -138,7 +158,11 @@ Tween& Tweens::Fade(Graphic& g, float to, float duration) {
 Tween& Tweens::Fade(CanvasGroup& g, float to, float duration) {
     Ref<CanvasGroup> ref(&g);
     return Make<float>(
-        g, duration, [ref] { CanvasGroup* x = ref.get(); return x ? x->alpha() : 0.0f; },
+        g, duration,
+        [ref] {
+            CanvasGroup* x = ref.get();
+            return x ? x->alpha() : 0.0f;
+        },
         [ref](const float& a) {
             if (CanvasGroup* x = ref.get()) x->SetAlpha(a);
         },
@@ -148,7 +172,11 @@ Tween& Tweens::Fade(CanvasGroup& g, float to, float duration) {
 Tween& Tweens::Fill(Image& image, float to, float duration) {
     Ref<Image> ref(&image);
     return Make<float>(
-        image, duration, [ref] { Image* x = ref.get(); return x ? x->fillAmount() : 0.0f; },
+        image, duration,
+        [ref] {
+            Image* x = ref.get();
+            return x ? x->fillAmount() : 0.0f;
+        },
         [ref](const float& a) {
             if (Image* x = ref.get()) x->SetFillAmount(a);
         },
@@ -157,9 +185,12 @@ Tween& Tweens::Fill(Image& image, float to, float duration) {
 
 Tween& Tweens::Float(Object& target, std::function<float()> get, std::function<void(float)> set, float to,
                      float duration) {
-    return Make<float>(target, duration, std::move(get), [set](const float& v) { set(v); }, LerpTo(to));
+    return Make<float>(
+        target, duration, std::move(get), [set](const float& v) { set(v); }, LerpTo(to));
 }
 
-Sequence& Tweens::NewSequence() { return TweenManager::Instance().Add(std::make_unique<Sequence>()); }
+Sequence& Tweens::NewSequence() {
+    return TweenManager::Instance().Add(std::make_unique<Sequence>());
+}
 
 }  // namespace engine

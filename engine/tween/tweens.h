@@ -22,16 +22,19 @@ class Transform;
 // - punch: value = start + punch * (1 - t) * w, w = sin(pi * vibrato * t) with the backward half-waves
 //   scaled by elasticity (0: no swing back, 1: full); it returns exactly to the start at t = 1.
 class Tweens {
-public:
+  public:
     static Tween& AnchorPos(RectTransform& r, vec2 to, float duration);
     static Tween& AnchorPosX(RectTransform& r, float x, float duration);
     static Tween& AnchorPosY(RectTransform& r, float y, float duration);
     // The rectangle's local y (its pivot in the parent's space).
     static Tween& LocalMoveY(Transform& t, float y, float duration);
     static Tween& JumpAnchorPos(RectTransform& r, vec2 end, float power, int jumps, float duration);
-    static Tween& PunchAnchorPos(RectTransform& r, vec2 punch, float duration, int vibrato = 10, float elasticity = 1);
-    static Tween& PunchPosition(Transform& t, vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
-    static Tween& PunchScale(Transform& t, vec3 punch, float duration, int vibrato = 10, float elasticity = 1);
+    static Tween& PunchAnchorPos(RectTransform& r, vec2 punch, float duration, int vibrato = 10,
+                                 float elasticity = 1);
+    static Tween& PunchPosition(Transform& t, vec3 punch, float duration, int vibrato = 10,
+                                float elasticity = 1);
+    static Tween& PunchScale(Transform& t, vec3 punch, float duration, int vibrato = 10,
+                             float elasticity = 1);
     static Tween& Scale(Transform& t, vec3 to, float duration);
     // Endless back-and-forth between the current scale and `to`, `halfPeriod` each way, linear.
     static Tween& Pulse(Transform& t, vec3 to, float halfPeriod);

@@ -7,7 +7,7 @@ namespace engine {
 
 // A click target: onClick runs on a click while the button is interactable.
 class Button : public Selectable, public IPointerClickHandler {
-public:
+  public:
     UiEvent<> onClick;
     void OnPointerClick(PointerEventData& e) override;
 };

@@ -10,7 +10,9 @@
 
 namespace engine {
 
-RectTransform* Canvas::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Canvas::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
 
 void Canvas::SetOverrideSorting(bool v) {
     if (v == overrideSorting_) return;
@@ -50,7 +52,8 @@ void Canvas::FitToScreen() {
 }
 
 void Canvas::OnEnable() {
-    if (!rectTransform()) Log::Error("Canvas on ", gameObject().name(), " needs a RectTransform; it draws nothing");
+    if (!rectTransform())
+        Log::Error("Canvas on ", gameObject().name(), " needs a RectTransform; it draws nothing");
     std::erase_if(enabled_, [this](const Ref<Canvas>& r) { return !r || r == this; });
     enabled_.emplace_back(this);
     FitToScreen();

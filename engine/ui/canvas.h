@@ -13,7 +13,7 @@ class RectTransform;
 // A nested canvas draws with its parent unless it overrides sorting; then it is drawn and hit-tested
 // by its own signed sorting order among all sorting canvases (ties keep tree order).
 class Canvas : public Component {
-public:
+  public:
     bool overrideSorting() const { return overrideSorting_; }
     void SetOverrideSorting(bool v);
     int sortingOrder() const { return sortingOrder_; }
@@ -36,7 +36,7 @@ public:
     bool overrideSorting_ = false;
     int sortingOrder_ = 0;
 
-private:
+  private:
     static inline std::vector<Ref<Canvas>> enabled_;
 };
 

@@ -23,13 +23,18 @@ void CanvasGroup::SetBlocksRaycasts(bool v) {
     UiVersion::Bump();
 }
 
-void CanvasGroup::OnEnable() { UiVersion::Bump(); }
-void CanvasGroup::OnDisable() { UiVersion::Bump(); }
+void CanvasGroup::OnEnable() {
+    UiVersion::Bump();
+}
+void CanvasGroup::OnDisable() {
+    UiVersion::Bump();
+}
 
 bool CanvasGroup::AllowsInteraction(const Transform& t) {
     for (const Transform* p = &t; p; p = p->parent())
         for (Component* c : p->gameObject().components())
-            if (auto* g = dynamic_cast<CanvasGroup*>(c); g && g->isActiveAndEnabled() && !g->interactable_) return false;
+            if (auto* g = dynamic_cast<CanvasGroup*>(c); g && g->isActiveAndEnabled() && !g->interactable_)
+                return false;
     return true;
 }
 

@@ -7,7 +7,7 @@ namespace engine {
 // interactable makes every control below it non-interactable; one that does not block raycasts lets
 // pointer hits pass through every graphic below it.
 class CanvasGroup : public Component {
-public:
+  public:
     float alpha() const { return alpha_; }
     void SetAlpha(float a);
     bool interactable() const { return interactable_; }

@@ -27,7 +27,8 @@ void ContentSizeFitter::Fit(int axis) {
     if (!r) return;
     FitMode mode = axis == 0 ? horizontalFit : verticalFit;
     if (mode == FitMode::Unconstrained) return;
-    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*r, axis) : LayoutUtility::GetPreferredSize(*r, axis);
+    float size = mode == FitMode::MinSize ? LayoutUtility::GetMinSize(*r, axis)
+                                          : LayoutUtility::GetPreferredSize(*r, axis);
     r->SetSizeWithCurrentAnchors(static_cast<RectTransform::Axis>(axis), size);
 }
 

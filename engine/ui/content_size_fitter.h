@@ -1,6 +1,6 @@
 #pragma once
-#include "engine/scene/field_traits.h"
 #include "engine/scene/component.h"
+#include "engine/scene/field_traits.h"
 #include "engine/ui/layout_interfaces.h"
 #include "engine/ui/rect_transform.h"
 
@@ -8,7 +8,7 @@ namespace engine {
 
 // Sizes its own rectangle to its layout size (minimum or preferred) along each chosen axis.
 class ContentSizeFitter : public Component, public ILayoutSelfController {
-public:
+  public:
     enum class FitMode { Unconstrained, MinSize, PreferredSize };
     FitMode horizontalFit = FitMode::Unconstrained;
     FitMode verticalFit = FitMode::Unconstrained;
@@ -21,7 +21,7 @@ public:
     void OnDisable() override { SetDirty(); }
     void SetDirty();
 
-private:
+  private:
     void Fit(int axis);
 };
 

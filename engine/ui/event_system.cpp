@@ -25,7 +25,9 @@ EventSystem::~EventSystem() {
     if (gCurrent == this) gCurrent = previous_;
 }
 
-EventSystem* EventSystem::current() { return gCurrent; }
+EventSystem* EventSystem::current() {
+    return gCurrent;
+}
 
 void EventSystem::Refresh() {
     LayoutRebuilder::RebuildPending();
@@ -62,7 +64,8 @@ void EventSystem::UpdateEnter(PointerEventData& e, GameObject* hit) {
         ExecuteEvents::Execute<IPointerExitHandler>(g, [&](IPointerExitHandler& h) { h.OnPointerExit(e); });
     e.pointerEnter = hit;
     for (GameObject* g = hit; g && g != common; g = g->parentObject())
-        ExecuteEvents::Execute<IPointerEnterHandler>(g, [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
+        ExecuteEvents::Execute<IPointerEnterHandler>(g,
+                                                     [&](IPointerEnterHandler& h) { h.OnPointerEnter(e); });
 }
 
 bool EventSystem::Process(const PointerInput& in) {
@@ -80,7 +83,8 @@ bool EventSystem::Process(const PointerInput& in) {
         e.eligibleForClick = true;
         e.dragging = false;
         UpdateEnter(e, hit);
-        if (GameObject* sel = selected_.get(); sel && ExecuteEvents::GetEventHandler<IDeselectHandler>(hit) != sel)
+        if (GameObject* sel = selected_.get();
+            sel && ExecuteEvents::GetEventHandler<IDeselectHandler>(hit) != sel)
             SetSelected(nullptr);
         GameObject* press = ExecuteEvents::ExecuteHierarchy<IPointerDownHandler>(
             hit, [&](IPointerDownHandler& h) { h.OnPointerDown(e); });
@@ -105,7 +109,8 @@ bool EventSystem::Process(const PointerInput& in) {
             e.dragging = true;
             ExecuteEvents::Execute<IBeginDragHandler>(drag, [&](IBeginDragHandler& h) { h.OnBeginDrag(e); });
             if (GameObject* press = e.pointerPress.get(); press && press != drag) {
-                ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
+                ExecuteEvents::Execute<IPointerUpHandler>(press,
+                                                          [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
                 e.eligibleForClick = false;
                 e.pointerPress = nullptr;
             }
@@ -121,7 +126,8 @@ bool EventSystem::Process(const PointerInput& in) {
     ExecuteEvents::Execute<IPointerUpHandler>(press, [&](IPointerUpHandler& h) { h.OnPointerUp(e); });
     GameObject* clickHandler = ExecuteEvents::GetEventHandler<IPointerClickHandler>(hit);
     if (press && press == clickHandler && e.eligibleForClick)
-        ExecuteEvents::Execute<IPointerClickHandler>(press, [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
+        ExecuteEvents::Execute<IPointerClickHandler>(press,
+                                                     [&](IPointerClickHandler& h) { h.OnPointerClick(e); });
     if (GameObject* drag = e.pointerDrag.get(); drag && e.dragging)
         ExecuteEvents::Execute<IEndDragHandler>(drag, [&](IEndDragHandler& h) { h.OnEndDrag(e); });
     e.pressed = false;
@@ -137,7 +143,8 @@ bool EventSystem::Process(const PointerInput& in) {
 }
 
 void EventSystem::ProcessTextInput(const std::string& utf8) {
-    ExecuteEvents::Execute<IKeyboardHandler>(selected_.get(), [&](IKeyboardHandler& h) { h.OnTextInput(utf8); });
+    ExecuteEvents::Execute<IKeyboardHandler>(selected_.get(),
+                                             [&](IKeyboardHandler& h) { h.OnTextInput(utf8); });
 }
 
 void EventSystem::ProcessKey(UiKey key) {

@@ -21,7 +21,7 @@ class UiFrameBuilder;
 // pointer moved `dragThreshold` pixels (the press then gets its up and loses its click); drag; up;
 // click when press and release find the same click handler; end-drag; exit at release.
 class EventSystem {
-public:
+  public:
     struct PointerInput {
         enum class Kind { Down, Move, Up };
         Kind kind = Kind::Down;
@@ -49,7 +49,7 @@ public:
 
     float dragThreshold = 10;
 
-private:
+  private:
     void UpdateEnter(PointerEventData& e, GameObject* hit);
     void Refresh();
     UiFrameBuilder& builder_;

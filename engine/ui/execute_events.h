@@ -6,7 +6,7 @@ namespace engine {
 // Sending an event to the components of one object, or to the first object up the tree that
 // handles it. Handlers may switch objects off or destroy them (deferred) while the event runs.
 class ExecuteEvents {
-public:
+  public:
     template <class I>
     static bool CanHandle(const GameObject& go) {
         if (!go.activeInHierarchy()) return false;

@@ -26,14 +26,16 @@ uint32_t NextCodepoint(std::string_view s, size_t& i) {
         return 0xFFFD;
     }
     uint32_t cp = n == 1 ? (c & 0x1F) : n == 2 ? (c & 0x0F) : (c & 0x07);
-    for (int k = 1; k <= n; ++k) cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3F);
+    for (int k = 1; k <= n; ++k)
+        cp = (cp << 6) | (static_cast<unsigned char>(s[i + static_cast<size_t>(k)]) & 0x3F);
     i += static_cast<size_t>(n) + 1;
     return cp;
 }
 
 bool IsCjk(uint32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) || (cp >= 0xF900 && cp <= 0xFAFF) ||
-           (cp >= 0xFF00 && cp <= 0xFFEF) || (cp >= 0x20000 && cp <= 0x2FA1F);
+    return (cp >= 0x2E80 && cp <= 0x9FFF) || (cp >= 0xAC00 && cp <= 0xD7AF) ||
+           (cp >= 0xF900 && cp <= 0xFAFF) || (cp >= 0xFF00 && cp <= 0xFFEF) ||
+           (cp >= 0x20000 && cp <= 0x2FA1F);
 }
 
 std::string FindSystemFont(const std::string& fileName) {
@@ -90,7 +92,9 @@ bool FontLibrary::RegisterFont(const std::string& asset, const std::string& file
     return true;
 }
 
-bool FontLibrary::HasFont(std::string_view asset) const { return files_.find(asset) != files_.end(); }
+bool FontLibrary::HasFont(std::string_view asset) const {
+    return files_.find(asset) != files_.end();
+}
 
 TTF_Font* FontLibrary::Open(const std::string& file, int size) {
     auto key = std::make_pair(file, size);
@@ -137,7 +141,9 @@ TextLayout FontLibrary::Layout(std::string_view asset, int size, std::string_vie
     int fontHeight = TTF_FontHeight(font);
     // Break opportunities: spaces (dropped at a break) and around CJK characters.
     std::string line, word;
-    auto fits = [&](const std::string& s) { return wrapWidth <= 0 || static_cast<float>(TextWidth(font, s)) <= wrapWidth; };
+    auto fits = [&](const std::string& s) {
+        return wrapWidth <= 0 || static_cast<float>(TextWidth(font, s)) <= wrapWidth;
+    };
     auto flushLine = [&]() {
         while (!line.empty() && line.back() == ' ') line.pop_back();
         out.lines.push_back(line);
@@ -209,8 +215,8 @@ void FontLibrary::SetSink(UiTextureSink* sink) {
     sink_ = sink;
 }
 
-FontLibrary::Rendered FontLibrary::Render(std::string_view asset, int size, std::string_view text, float wrapWidth,
-                                          float alignX) {
+FontLibrary::Rendered FontLibrary::Render(std::string_view asset, int size, std::string_view text,
+                                          float wrapWidth, float alignX) {
     if (text.empty() || !sink_) return {};
     std::string key = std::string(asset) + '\x1f' + std::to_string(size) + '\x1f' +
                       std::to_string(static_cast<int>(std::floor(std::max(wrapWidth, 0.0f)))) + '\x1f' +
@@ -248,12 +254,15 @@ FontLibrary::Rendered FontLibrary::Render(std::string_view asset, int size, std:
         for (int y = 0; y < conv->h; ++y) {
             int ty = y0 + y;
             if (ty < 0 || ty >= r.height) continue;
-            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(conv->pixels) + y * conv->pitch);
+            const auto* row = reinterpret_cast<const uint32_t*>(static_cast<const uint8_t*>(conv->pixels) +
+                                                                y * conv->pitch);
             for (int x = 0; x < conv->w; ++x) {
                 int tx = x0 + x;
                 if (tx < 0 || tx >= r.width) continue;
                 auto a = static_cast<uint8_t>(row[x] >> 24);
-                size_t o = (static_cast<size_t>(ty) * static_cast<size_t>(r.width) + static_cast<size_t>(tx)) * 4 + 3;
+                size_t o =
+                    (static_cast<size_t>(ty) * static_cast<size_t>(r.width) + static_cast<size_t>(tx)) * 4 +
+                    3;
                 rgba[o] = std::max(rgba[o], a);
             }
         }

@@ -27,7 +27,7 @@ struct TextLayout {
 // found on the system; a text with characters its font lacks is set in the CJK font. Rendered texts
 // are white (the vertex colour tints them) and cached per font, size, text, wrap width and alignment.
 class FontLibrary {
-public:
+  public:
     static FontLibrary& Instance();
     ~FontLibrary();
 
@@ -50,7 +50,7 @@ public:
     void CollectUnused(int maxAge = 120);
     size_t cachedTextures() const { return cache_.size(); }
 
-private:
+  private:
     FontLibrary();
     TTF_Font* Font(std::string_view asset, int size, std::string_view text);
     TTF_Font* Open(const std::string& file, int size);

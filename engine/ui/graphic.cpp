@@ -8,7 +8,9 @@
 
 namespace engine {
 
-RectTransform* Graphic::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* Graphic::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
 
 void Graphic::SetColor(const Color& c) {
     if (c == color_) return;
@@ -16,7 +18,9 @@ void Graphic::SetColor(const Color& c) {
     SetVerticesDirty();
 }
 
-void Graphic::SetAlpha(float a) { SetColor({color_.r, color_.g, color_.b, a}); }
+void Graphic::SetAlpha(float a) {
+    SetColor({color_.r, color_.g, color_.b, a});
+}
 
 void Graphic::SetRaycastTarget(bool v) {
     raycastTarget_ = v;
@@ -36,7 +40,8 @@ void Graphic::StencilFor(int depth, UiStencil& mode, uint8_t& ref) const {
 }
 
 void Graphic::OnEnable() {
-    if (!rectTransform()) Log::Error(gameObject().name(), ": a graphic needs a RectTransform; it is not drawn");
+    if (!rectTransform())
+        Log::Error(gameObject().name(), ": a graphic needs a RectTransform; it is not drawn");
     SetVerticesDirty();
     SetLayoutDirty();
 }
@@ -46,7 +51,9 @@ void Graphic::OnDisable() {
     SetLayoutDirty();
 }
 
-void Graphic::SetVerticesDirty() const { UiVersion::Bump(); }
+void Graphic::SetVerticesDirty() const {
+    UiVersion::Bump();
+}
 
 void Graphic::SetLayoutDirty() const {
     if (RectTransform* r = rectTransform()) LayoutRebuilder::MarkLayoutForRebuild(*r);

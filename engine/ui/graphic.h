@@ -11,7 +11,7 @@ class RectTransform;
 // Base of everything drawn on a canvas: colour, the raycast-target flag, and geometry in the local
 // space of its RectTransform. Any change bumps the UI version, so the next frame redraws.
 class Graphic : public Component {
-public:
+  public:
     Color color() const { return color_; }
     void SetColor(const Color& c);
     float alpha() const { return color_.a; }
@@ -33,7 +33,7 @@ public:
     Color color_{1, 1, 1, 1};
     bool raycastTarget_ = true;
 
-protected:
+  protected:
     void SetVerticesDirty() const;
     void SetLayoutDirty() const;
 };

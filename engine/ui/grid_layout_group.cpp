@@ -27,7 +27,8 @@ void GridLayoutGroup::SetConstraintCount(int n) {
 
 int GridLayoutGroup::safeConstraint() const {
     if (constraintCount >= 1) return constraintCount;
-    Log::Error("GridLayoutGroup on ", gameObject().name(), ": constraint count ", constraintCount, " taken as 1");
+    Log::Error("GridLayoutGroup on ", gameObject().name(), ": constraint count ", constraintCount,
+               " taken as 1");
     return 1;
 }
 
@@ -37,32 +38,38 @@ void GridLayoutGroup::CalculateLayoutInputHorizontal() {
     if (constraint == Constraint::FixedColumnCount) {
         minColumns = preferredColumns = safeConstraint();
     } else if (constraint == Constraint::FixedRowCount) {
-        minColumns = preferredColumns =
-            static_cast<int>(std::ceil(static_cast<float>(count()) / static_cast<float>(safeConstraint()) - 0.001f));
+        minColumns = preferredColumns = static_cast<int>(
+            std::ceil(static_cast<float>(count()) / static_cast<float>(safeConstraint()) - 0.001f));
     } else {
         minColumns = 1;
         preferredColumns = static_cast<int>(std::ceil(std::sqrt(static_cast<float>(count()))));
     }
     float pad = static_cast<float>(padding_.horizontal());
     SetLayoutInputForAxis(pad + (cellSize.x + spacing.x) * static_cast<float>(minColumns) - spacing.x,
-                          pad + (cellSize.x + spacing.x) * static_cast<float>(preferredColumns) - spacing.x, -1, 0);
+                          pad + (cellSize.x + spacing.x) * static_cast<float>(preferredColumns) - spacing.x,
+                          -1, 0);
 }
 
 void GridLayoutGroup::CalculateLayoutInputVertical() {
     int minRows;
     if (constraint == Constraint::FixedColumnCount) {
-        minRows = static_cast<int>(std::ceil(static_cast<float>(count()) / static_cast<float>(safeConstraint()) - 0.001f));
+        minRows = static_cast<int>(
+            std::ceil(static_cast<float>(count()) / static_cast<float>(safeConstraint()) - 0.001f));
     } else if (constraint == Constraint::FixedRowCount) {
         minRows = safeConstraint();
     } else {
         float width = rectTransform() ? rectTransform()->size().x : 0;
         float step = cellSize.x + spacing.x;
-        int cellCountX = step <= 0 ? 1
-                                   : std::max(1, static_cast<int>(std::floor(
-                                                     (width - static_cast<float>(padding_.horizontal()) + spacing.x + 0.001f) / step)));
+        int cellCountX =
+            step <= 0
+                ? 1
+                : std::max(1, static_cast<int>(std::floor(
+                                  (width - static_cast<float>(padding_.horizontal()) + spacing.x + 0.001f) /
+                                  step)));
         minRows = static_cast<int>(std::ceil(static_cast<float>(count()) / static_cast<float>(cellCountX)));
     }
-    float space = static_cast<float>(padding_.vertical()) + (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
+    float space = static_cast<float>(padding_.vertical()) +
+                  (cellSize.y + spacing.y) * static_cast<float>(minRows) - spacing.y;
     SetLayoutInputForAxis(space, space, -1, 1);
 }
 
@@ -88,12 +95,18 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
         if (n > cellCountY) cellCountX = n / cellCountY + (n % cellCountY > 0 ? 1 : 0);
     } else {
         float sx = cellSize.x + spacing.x, sy = cellSize.y + spacing.y;
-        cellCountX = sx <= 0 ? INT_MAX
-                             : std::max(1, static_cast<int>(std::floor(
-                                               (width - static_cast<float>(padding_.horizontal()) + spacing.x + 0.001f) / sx)));
-        cellCountY = sy <= 0 ? INT_MAX
-                             : std::max(1, static_cast<int>(std::floor(
-                                               (height - static_cast<float>(padding_.vertical()) + spacing.y + 0.001f) / sy)));
+        cellCountX =
+            sx <= 0
+                ? INT_MAX
+                : std::max(
+                      1, static_cast<int>(std::floor(
+                             (width - static_cast<float>(padding_.horizontal()) + spacing.x + 0.001f) / sx)));
+        cellCountY =
+            sy <= 0
+                ? INT_MAX
+                : std::max(
+                      1, static_cast<int>(std::floor(
+                             (height - static_cast<float>(padding_.vertical()) + spacing.y + 0.001f) / sy)));
     }
     int cornerX = static_cast<int>(startCorner) % 2;
     int cornerY = static_cast<int>(startCorner) / 2;
@@ -102,11 +115,15 @@ void GridLayoutGroup::SetCellsAlongAxis(int axis) {
     if (startAxis == StartAxis::Horizontal) {
         cellsPerMainAxis = cellCountX;
         actualX = std::clamp(cellCountX, 1, safeN);
-        actualY = std::clamp(cellCountY, 1, static_cast<int>(std::ceil(static_cast<float>(n) / static_cast<float>(cellsPerMainAxis))));
+        actualY = std::clamp(
+            cellCountY, 1,
+            static_cast<int>(std::ceil(static_cast<float>(n) / static_cast<float>(cellsPerMainAxis))));
     } else {
         cellsPerMainAxis = cellCountY;
         actualY = std::clamp(cellCountY, 1, safeN);
-        actualX = std::clamp(cellCountX, 1, static_cast<int>(std::ceil(static_cast<float>(n) / static_cast<float>(cellsPerMainAxis))));
+        actualX = std::clamp(
+            cellCountX, 1,
+            static_cast<int>(std::ceil(static_cast<float>(n) / static_cast<float>(cellsPerMainAxis))));
     }
     vec2 required(static_cast<float>(actualX) * cellSize.x + static_cast<float>(actualX - 1) * spacing.x,
                   static_cast<float>(actualY) * cellSize.y + static_cast<float>(actualY - 1) * spacing.y);

@@ -6,7 +6,7 @@ namespace engine {
 // Children in cells of one size, filled row by row (or column by column) from a start corner. The
 // constraint fixes the column or row count; flexible fits as many columns as the width allows.
 class GridLayoutGroup : public LayoutGroup {
-public:
+  public:
     enum class Corner { UpperLeft, UpperRight, LowerLeft, LowerRight };
     enum class StartAxis { Horizontal, Vertical };
     enum class Constraint { Flexible, FixedColumnCount, FixedRowCount };
@@ -27,7 +27,7 @@ public:
     void SetLayoutHorizontal() override { SetCellsAlongAxis(0); }
     void SetLayoutVertical() override { SetCellsAlongAxis(1); }
 
-private:
+  private:
     void SetCellsAlongAxis(int axis);
     int count() const { return static_cast<int>(rectChildren_.size()); }
     int safeConstraint() const;

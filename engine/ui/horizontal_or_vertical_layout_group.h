@@ -7,7 +7,7 @@ namespace engine {
 // optionally sizes taken from the children's layout sizes (control) or stretched to fill (expand).
 // Children whose size is not controlled keep their own size.
 class HorizontalOrVerticalLayoutGroup : public LayoutGroup {
-public:
+  public:
     float spacing() const { return spacing_; }
     void SetSpacing(float s);
 
@@ -17,11 +17,11 @@ public:
     bool childForceExpandWidth = false;
     bool childForceExpandHeight = false;
 
-protected:
+  protected:
     void CalcAlongAxis(int axis, bool isVertical);
     void SetChildrenAlongAxis(int axis, bool isVertical);
 
-private:
+  private:
     void GetChildSizes(RectTransform& child, int axis, bool control, bool expand, float& min, float& pref,
                        float& flex) const;
 };

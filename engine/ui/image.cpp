@@ -20,7 +20,8 @@ const Sprite* Image::sprite() const {
 }
 
 void Image::Awake() {
-    if (!spriteName_.empty() && !sprite()) Log::Error(gameObject().name(), ": no sprite named '", spriteName_, "'");
+    if (!spriteName_.empty() && !sprite())
+        Log::Error(gameObject().name(), ": no sprite named '", spriteName_, "'");
 }
 
 bool Image::SetSprite(const std::string& name) {
@@ -63,7 +64,9 @@ void Image::SetNativeSize() {
     r->SetSizeDelta(s->size());
 }
 
-TextureId Image::texture() const { return sprite() ? SpriteAtlas::Instance().texture() : 0; }
+TextureId Image::texture() const {
+    return sprite() ? SpriteAtlas::Instance().texture() : 0;
+}
 
 float Image::preferredWidth() const {
     const Sprite* s = sprite();

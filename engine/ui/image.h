@@ -12,7 +12,7 @@ namespace engine {
 // nine-sliced by the sprite's border (sliced), or cut to a fraction (filled) along an axis or an angle
 // from an origin. No sprite draws a plain quad of the colour.
 class Image : public Graphic, public ILayoutElement {
-public:
+  public:
     enum class Type { Simple, Sliced, Filled };
     enum class FillMethod { Horizontal, Vertical, Radial90, Radial180, Radial360 };
     // Origins: Horizontal Left/Right; Vertical Bottom/Top; Radial90 BottomLeft/TopLeft/TopRight/
@@ -49,7 +49,7 @@ public:
     bool fillClockwise_ = true;
     bool fillCenter_ = true;
 
-private:
+  private:
     void PopulateSliced(UiMesh& mesh, const Sprite& s) const;
     void PopulateFilled(UiMesh& mesh, vec4 uv) const;
     mutable const Sprite* cached_ = nullptr;
@@ -59,7 +59,8 @@ private:
 template <>
 struct EnumNames<Image::Type> {
     static const std::vector<std::pair<const char*, int>>& Table() {
-        static const std::vector<std::pair<const char*, int>> t = {{"Simple", 0}, {"Sliced", 1}, {"Filled", 2}};
+        static const std::vector<std::pair<const char*, int>> t = {
+            {"Simple", 0}, {"Sliced", 1}, {"Filled", 2}};
         return t;
     }
 };

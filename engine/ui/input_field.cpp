@@ -59,15 +59,22 @@ void InputField::DeactivateInputField() {
     if (!focused_) return;
     focused_ = false;
     PlatformTextInput(false);
-    if (EventSystem* es = EventSystem::current(); es && es->selected() == &gameObject()) es->SetSelected(nullptr);
+    if (EventSystem* es = EventSystem::current(); es && es->selected() == &gameObject())
+        es->SetSelected(nullptr);
     onEndEdit.Invoke(text_);
 }
 
-void InputField::OnPointerDown(PointerEventData&) { ActivateInputField(); }
+void InputField::OnPointerDown(PointerEventData&) {
+    ActivateInputField();
+}
 
-void InputField::OnDeselect() { DeactivateInputField(); }
+void InputField::OnDeselect() {
+    DeactivateInputField();
+}
 
-void InputField::OnDisable() { DeactivateInputField(); }
+void InputField::OnDisable() {
+    DeactivateInputField();
+}
 
 void InputField::OnTextInput(const std::string& utf8) {
     if (!focused_) return;

@@ -12,9 +12,12 @@ namespace engine {
 // A one-line text entry. A press selects it and starts the platform's text input; typed text is
 // appended up to characterLimit characters (0: no limit); Return, Escape or a press elsewhere ends
 // the edit and reports the text (onEndEdit). The placeholder shows while the text is empty.
-class InputField : public Selectable, public IPointerDownHandler, public IPointerClickHandler,
-                   public IDeselectHandler, public IKeyboardHandler {
-public:
+class InputField : public Selectable,
+                   public IPointerDownHandler,
+                   public IPointerClickHandler,
+                   public IDeselectHandler,
+                   public IKeyboardHandler {
+  public:
     const std::string& text() const { return text_; }
     void SetText(const std::string& t);
     bool isFocused() const { return focused_; }
@@ -37,7 +40,7 @@ public:
     Ref<Text> textComponent;
     Ref<Graphic> placeholder;
 
-private:
+  private:
     void UpdateLabel();
     bool focused_ = false;
 };

@@ -24,7 +24,9 @@ Status FieldTraits<RectOffset>::Parse(const nlohmann::json& j, RectOffset& out, 
     return Status::Ok();
 }
 
-RectTransform* LayoutGroup::rectTransform() const { return dynamic_cast<RectTransform*>(&transform()); }
+RectTransform* LayoutGroup::rectTransform() const {
+    return dynamic_cast<RectTransform*>(&transform());
+}
 
 void LayoutGroup::SetPadding(RectOffset p) {
     if (p == padding_) return;
@@ -38,7 +40,9 @@ void LayoutGroup::SetChildAlignment(TextAnchor a) {
     SetDirty();
 }
 
-void LayoutGroup::OnEnable() { SetDirty(); }
+void LayoutGroup::OnEnable() {
+    SetDirty();
+}
 void LayoutGroup::OnDisable() {
     if (RectTransform* r = rectTransform()) {
         if (RectTransform* p = r->parentRect()) LayoutRebuilder::MarkLayoutForRebuild(*p);
@@ -70,7 +74,8 @@ float LayoutGroup::GetAlignmentOnAxis(int axis) const {
 }
 
 float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) const {
-    float required = requiredSpaceWithoutPadding + static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
+    float required = requiredSpaceWithoutPadding +
+                     static_cast<float>(axis == 0 ? padding_.horizontal() : padding_.vertical());
     RectTransform* self = rectTransform();
     float available = self ? self->size()[axis] : 0;
     float surplus = available - required;
@@ -79,7 +84,8 @@ float LayoutGroup::GetStartOffset(int axis, float requiredSpaceWithoutPadding) c
 
 void LayoutGroup::SetChildAlongAxis(RectTransform& child, int axis, float pos, float size) const {
     if (size < 0) size = child.size()[axis];
-    child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos, size);
+    child.SetInsetAndSizeFromParentEdge(axis == 0 ? RectTransform::Edge::Left : RectTransform::Edge::Top, pos,
+                                        size);
 }
 
 }  // namespace engine

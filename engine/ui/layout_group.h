@@ -24,7 +24,7 @@ struct FieldTraits<RectOffset> {
 // Base of the groups that place their active children. Switching the group off freezes the children
 // where it last put them.
 class LayoutGroup : public Component, public ILayoutElement, public ILayoutGroup {
-public:
+  public:
     RectOffset padding() const { return padding_; }
     void SetPadding(RectOffset p);
     TextAnchor childAlignment() const { return childAlignment_; }
@@ -46,7 +46,7 @@ public:
     RectOffset padding_;
     TextAnchor childAlignment_ = TextAnchor::UpperLeft;
 
-protected:
+  protected:
     void SetDirty();
     void SetLayoutInputForAxis(float min, float preferred, float flexible, int axis);
     float GetStartOffset(int axis, float requiredSpaceWithoutPadding) const;

@@ -5,7 +5,7 @@ namespace engine {
 // Something with a minimum, preferred and flexible size along each axis (texts, images, groups).
 // Calculate* run bottom-up before the sizes are read; -1 means "no opinion".
 class ILayoutElement {
-public:
+  public:
     virtual ~ILayoutElement() = default;
     virtual void CalculateLayoutInputHorizontal() {}
     virtual void CalculateLayoutInputVertical() {}
@@ -19,7 +19,7 @@ public:
 
 // Sets sizes and positions, top-down, horizontal pass then vertical pass.
 class ILayoutController {
-public:
+  public:
     virtual ~ILayoutController() = default;
     virtual void SetLayoutHorizontal() = 0;
     virtual void SetLayoutVertical() = 0;

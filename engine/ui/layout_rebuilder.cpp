@@ -19,7 +19,8 @@ bool HasEnabled(const GameObject& go) {
 void LayoutRebuilder::MarkLayoutForRebuild(RectTransform& rect) {
     if (depth_ > 0 || !rect.gameObject().activeInHierarchy()) return;
     RectTransform* root = &rect;
-    for (RectTransform* p = root->parentRect(); p && HasEnabled<ILayoutGroup>(p->gameObject()); p = p->parentRect())
+    for (RectTransform* p = root->parentRect(); p && HasEnabled<ILayoutGroup>(p->gameObject());
+         p = p->parentRect())
         root = p;
     if (root == &rect && !HasEnabled<ILayoutController>(rect.gameObject())) return;
     for (const auto& r : pending_)

@@ -10,14 +10,14 @@ namespace engine {
 // Changes mark their layout root (the topmost ancestor in an unbroken chain of layout groups); marked
 // roots are rebuilt before the UI is drawn, or at once through ForceRebuildLayoutImmediate.
 class LayoutRebuilder {
-public:
+  public:
     static void ForceRebuildLayoutImmediate(RectTransform& root);
     static void MarkLayoutForRebuild(RectTransform& rect);
     // Rebuilds every marked root (the draw stage).
     static void RebuildPending();
     static bool rebuilding() { return depth_ > 0; }
 
-private:
+  private:
     static void Calculate(RectTransform& rect, int axis);
     static void Control(RectTransform& rect, int axis);
     static inline std::vector<Ref<RectTransform>> pending_;

@@ -30,14 +30,14 @@ float LayoutUtility::GetMinSize(const RectTransform& rect, int axis) {
 }
 
 float LayoutUtility::GetPreferredSize(const RectTransform& rect, int axis) {
-    float pref = Largest(rect, 0, [axis](ILayoutElement& e) {
-        return axis == 0 ? e.preferredWidth() : e.preferredHeight();
-    });
+    float pref = Largest(
+        rect, 0, [axis](ILayoutElement& e) { return axis == 0 ? e.preferredWidth() : e.preferredHeight(); });
     return std::max(pref, GetMinSize(rect, axis));
 }
 
 float LayoutUtility::GetFlexibleSize(const RectTransform& rect, int axis) {
-    return Largest(rect, 0, [axis](ILayoutElement& e) { return axis == 0 ? e.flexibleWidth() : e.flexibleHeight(); });
+    return Largest(rect, 0,
+                   [axis](ILayoutElement& e) { return axis == 0 ? e.flexibleWidth() : e.flexibleHeight(); });
 }
 
 }  // namespace engine

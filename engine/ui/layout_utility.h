@@ -5,7 +5,7 @@ namespace engine {
 
 // Layout sizes of a node: the largest answer among the enabled layout elements of its object.
 class LayoutUtility {
-public:
+  public:
     static float GetMinSize(const RectTransform& rect, int axis);
     static float GetPreferredSize(const RectTransform& rect, int axis);  // never below the minimum
     static float GetFlexibleSize(const RectTransform& rect, int axis);

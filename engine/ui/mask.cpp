@@ -16,7 +16,11 @@ bool Mask::IsRaycastLocationValid(vec2 screenPoint) const {
     return !r || RectTransformUtility::RectangleContainsScreenPoint(*r, screenPoint);
 }
 
-void Mask::OnEnable() { UiVersion::Bump(); }
-void Mask::OnDisable() { UiVersion::Bump(); }
+void Mask::OnEnable() {
+    UiVersion::Bump();
+}
+void Mask::OnDisable() {
+    UiVersion::Bump();
+}
 
 }  // namespace engine

@@ -9,7 +9,7 @@ namespace engine {
 // Derive to replace the hit test (IsRaycastLocationValid) or, on a graphic, the stencil comparison
 // (Graphic::StencilFor).
 class Mask : public Component, public IRaycastFilter {
-public:
+  public:
     bool showMaskGraphic() const { return showMaskGraphic_; }
     void SetShowMaskGraphic(bool v);
     bool IsRaycastLocationValid(vec2 screenPoint) const override;

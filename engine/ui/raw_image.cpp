@@ -1,11 +1,14 @@
 #include "engine/ui/raw_image.h"
 
+#include <utility>
+
 #include "engine/ui/rect_transform.h"
 
 namespace engine {
 
-void RawImage::SetTexture(TextureId id) {
+void RawImage::SetTexture(TextureId id, bool renderTexture) {
     texture_ = id;
+    renderTexture_ = renderTexture;
     SetVerticesDirty();
 }
 
@@ -18,7 +21,9 @@ void RawImage::Populate(UiMesh& mesh) const {
     RectTransform* r = rectTransform();
     if (!r) return;
     UiRect rc = r->rect();
-    mesh.Quad(rc.min(), rc.max(), {uvRect_.x, uvRect_.y}, {uvRect_.x + uvRect_.z, uvRect_.y + uvRect_.w}, color_);
+    vec2 uv0(uvRect_.x, uvRect_.y), uv1(uvRect_.x + uvRect_.z, uvRect_.y + uvRect_.w);
+    if (renderTexture_) std::swap(uv0.y, uv1.y);
+    mesh.Quad(rc.min(), rc.max(), uv0, uv1, color_);
 }
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 // A component that can veto pointer hits on its object's graphics and every graphic below it.
 // Positions are logical pixels.
 class IRaycastFilter {
-public:
+  public:
     virtual ~IRaycastFilter() = default;
     virtual bool IsRaycastLocationValid(vec2 screenPoint) const = 0;
 };

@@ -11,7 +11,11 @@ bool RectMask2D::IsRaycastLocationValid(vec2 screenPoint) const {
     return !r || RectTransformUtility::RectangleContainsScreenPoint(*r, screenPoint);
 }
 
-void RectMask2D::OnEnable() { UiVersion::Bump(); }
-void RectMask2D::OnDisable() { UiVersion::Bump(); }
+void RectMask2D::OnEnable() {
+    UiVersion::Bump();
+}
+void RectMask2D::OnDisable() {
+    UiVersion::Bump();
+}
 
 }  // namespace engine

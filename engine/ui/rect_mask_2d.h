@@ -7,7 +7,7 @@ namespace engine {
 // Rectangular clipping of everything below it by a scissor rectangle (its world rectangle's bounds);
 // nested clips intersect. Hits outside it do not reach the graphics below.
 class RectMask2D : public Component, public IRaycastFilter {
-public:
+  public:
     bool IsRaycastLocationValid(vec2 screenPoint) const override;
     void OnEnable() override;
     void OnDisable() override;

@@ -6,7 +6,9 @@
 
 namespace engine {
 
-RectTransform* RectTransform::parentRect() const { return dynamic_cast<RectTransform*>(parent()); }
+RectTransform* RectTransform::parentRect() const {
+    return dynamic_cast<RectTransform*>(parent());
+}
 
 vec2 RectTransform::AnchorReference() const {
     RectTransform* p = parentRect();
@@ -93,8 +95,12 @@ void RectTransform::SetSizeDelta(vec2 v) {
     Apply();
 }
 
-vec2 RectTransform::offsetMin() const { return anchoredPosition() - sizeDelta_ * pivot_; }
-vec2 RectTransform::offsetMax() const { return anchoredPosition() + sizeDelta_ * (vec2(1) - pivot_); }
+vec2 RectTransform::offsetMin() const {
+    return anchoredPosition() - sizeDelta_ * pivot_;
+}
+vec2 RectTransform::offsetMax() const {
+    return anchoredPosition() + sizeDelta_ * (vec2(1) - pivot_);
+}
 
 void RectTransform::SetOffsetMin(vec2 v) {
     vec2 offset = v - offsetMin();
@@ -112,7 +118,9 @@ void RectTransform::SetOffsetMax(vec2 v) {
     Apply();
 }
 
-UiRect RectTransform::rect() const { return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y}; }
+UiRect RectTransform::rect() const {
+    return {-pivot_.x * size_.x, -pivot_.y * size_.y, size_.x, size_.y};
+}
 
 std::array<vec3, 4> RectTransform::GetLocalCorners() const {
     UiRect r = rect();

@@ -26,7 +26,7 @@ struct UiRect {
 // anchored position by the same amount. Reparenting that resets world placement keeps the anchored
 // values; reparenting that keeps it keeps the world pose and recomputes the anchored position.
 class RectTransform : public Transform {
-public:
+  public:
     enum class Axis { Horizontal = 0, Vertical = 1 };
     enum class Edge { Left, Right, Top, Bottom };
 
@@ -61,12 +61,12 @@ public:
     void OnEnable() override;
     void OnDisable() override;
 
-protected:
+  protected:
     void OnParentChanged(Transform* oldParent, bool worldPositionStays) override;
     void OnTransformChanged() override;
     void OnChildrenChanged() override;
 
-private:
+  private:
     void SyncFromLocal() const;
     // Recomputes size and local position from the parent; children follow when the size or pivot moved.
     void Apply(bool forceChildren = false);

@@ -12,7 +12,8 @@ namespace engine {
 namespace {
 float RubberDelta(float overStretching, float viewSize) {
     if (viewSize <= 0) return 0;
-    return (1 - (1 / ((std::abs(overStretching) * 0.55f / viewSize) + 1))) * viewSize * (overStretching < 0 ? -1.0f : 1.0f);
+    return (1 - (1 / ((std::abs(overStretching) * 0.55f / viewSize) + 1))) * viewSize *
+           (overStretching < 0 ? -1.0f : 1.0f);
 }
 
 // Critically damped spring towards `target` (the usual smooth-damp formula).
@@ -102,13 +103,16 @@ void ScrollRect::SetContentAnchoredPosition(vec2 p) {
     }
 }
 
-void ScrollRect::OnInitializePotentialDrag(PointerEventData&) { velocity_ = vec2(0); }
+void ScrollRect::OnInitializePotentialDrag(PointerEventData&) {
+    velocity_ = vec2(0);
+}
 
 void ScrollRect::OnBeginDrag(PointerEventData& e) {
     RectTransform* view = viewRect();
     RectTransform* c = content.get();
     if (!isActiveAndEnabled() || !view || !c) return;
-    RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, e.position, pointerStart_);
+    // From the press, so the content stays under the finger across the drag threshold.
+    RectTransformUtility::ScreenPointToLocalPointInRectangle(*view, e.pressPosition, pointerStart_);
     contentStart_ = c->anchoredPosition();
     dragging_ = true;
 }
@@ -130,7 +134,9 @@ void ScrollRect::OnDrag(PointerEventData& e) {
     SetContentAnchoredPosition(position);
 }
 
-void ScrollRect::OnEndDrag(PointerEventData&) { dragging_ = false; }
+void ScrollRect::OnEndDrag(PointerEventData&) {
+    dragging_ = false;
+}
 
 void ScrollRect::OnDisable() {
     dragging_ = false;
@@ -159,7 +165,8 @@ void ScrollRect::LateUpdate() {
                 velocity_[a] = 0;
             }
         }
-        if (movementType == MovementType::Clamped) position += CalculateOffset(position - c->anchoredPosition());
+        if (movementType == MovementType::Clamped)
+            position += CalculateOffset(position - c->anchoredPosition());
         SetContentAnchoredPosition(position);
     }
     if (dragging_ && inertia) {

@@ -1,7 +1,7 @@
 #pragma once
-#include "engine/scene/field_traits.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
+#include "engine/scene/field_traits.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_event.h"
@@ -15,7 +15,7 @@ class ScrollRect : public Component,
                    public IBeginDragHandler,
                    public IDragHandler,
                    public IEndDragHandler {
-public:
+  public:
     enum class MovementType { Unrestricted, Elastic, Clamped };
 
     Ref<RectTransform> content;
@@ -40,7 +40,7 @@ public:
     void LateUpdate() override;
     void OnDisable() override;
 
-private:
+  private:
     RectTransform* viewRect() const;
     // Offset that would bring the content (moved by `delta`) back inside the view on each axis.
     vec2 CalculateOffset(vec2 delta) const;
@@ -57,7 +57,8 @@ private:
 template <>
 struct EnumNames<ScrollRect::MovementType> {
     static const std::vector<std::pair<const char*, int>>& Table() {
-        static const std::vector<std::pair<const char*, int>> t = {{"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}};
+        static const std::vector<std::pair<const char*, int>> t = {
+            {"Unrestricted", 0}, {"Elastic", 1}, {"Clamped", 2}};
         return t;
     }
 };

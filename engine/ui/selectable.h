@@ -5,7 +5,7 @@ namespace engine {
 
 // Base of the controls: reacts only while interactable and no canvas group above forbids it.
 class Selectable : public Component {
-public:
+  public:
     bool interactable() const { return interactable_; }
     void SetInteractable(bool v) { interactable_ = v; }
     bool IsInteractable() const;

@@ -25,7 +25,9 @@ float Slider::normalizedValue() const {
     return math::Clamp01((value_ - minValue_) / (maxValue_ - minValue_));
 }
 
-void Slider::SetNormalizedValue(float t) { SetValue(minValue_ + (maxValue_ - minValue_) * math::Clamp01(t)); }
+void Slider::SetNormalizedValue(float t) {
+    SetValue(minValue_ + (maxValue_ - minValue_) * math::Clamp01(t));
+}
 
 void Slider::Set(float v, bool notify) {
     v = Clamp(v);

@@ -9,8 +9,11 @@ namespace engine {
 
 // A value between min and max, shown by a fill rectangle (its right edge) and a handle; pressing or
 // dragging along the track sets it. onValueChanged reports each change.
-class Slider : public Selectable, public IPointerDownHandler, public IDragHandler, public IInitializePotentialDragHandler {
-public:
+class Slider : public Selectable,
+               public IPointerDownHandler,
+               public IDragHandler,
+               public IInitializePotentialDragHandler {
+  public:
     float value() const { return value_; }
     void SetValue(float v) { Set(v, true); }
     void SetValueWithoutNotify(float v) { Set(v, false); }
@@ -33,7 +36,7 @@ public:
     Ref<RectTransform> fillRect;
     Ref<RectTransform> handleRect;
 
-private:
+  private:
     void Set(float v, bool notify);
     void UpdateFromPointer(const PointerEventData& e);
     void UpdateVisuals();

@@ -11,7 +11,9 @@ namespace engine {
 namespace {
 
 // Signed distances in pixels (negative inside); shapes are centred on the origin, y up.
-float Circle(vec2 p, float r) { return glm::length(p) - r; }
+float Circle(vec2 p, float r) {
+    return glm::length(p) - r;
+}
 
 float RoundBox(vec2 p, vec2 half, float r) {
     vec2 q = glm::abs(p) - half + vec2(r);
@@ -31,7 +33,7 @@ float Polygon(vec2 p, const std::vector<vec2>& v) {
         vec2 e = v[j] - v[i], w = p - v[i];
         vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
         d = std::min(d, glm::dot(b, b));
-        bool c1 = p.y >= v[i].y, c2 = p.y < v[j].y, c3 = e.x * w.y > e.y * w.x;
+        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
         if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
     }
     return s * std::sqrt(d);
@@ -51,7 +53,9 @@ float Arc(vec2 p, float radius, float a0, float a1, float width) {
     return d;
 }
 
-float Coverage(float d) { return std::clamp(0.5f - d, 0.0f, 1.0f); }
+float Coverage(float d) {
+    return std::clamp(0.5f - d, 0.0f, 1.0f);
+}
 
 vec2 Rotate(vec2 p, float degrees) {
     float c = std::cos(degrees * kDeg2Rad), s = std::sin(degrees * kDeg2Rad);
@@ -167,14 +171,17 @@ std::vector<Def> Definitions() {
     d.push_back({"white", 8, 8, vec4(0), [](vec2) { return vec4(1); }});
     d.push_back({"panel", 96, 96, vec4(32), White([](vec2 p) { return RoundBox(p, {47, 47}, 28); })});
     d.push_back({"panel_shadow", 96, 96, vec4(44), ShadowShader});
-    d.push_back({"pill", 128, 64, vec4(32, 0, 32, 0), White([](vec2 p) { return RoundBox(p, {63, 31}, 31); })});
+    d.push_back({"pill", 128, 64, vec4(32, 0, 32, 0), White([](vec2 p) {
+                     return RoundBox(p, {63, 31}, 31);
+                 })});
     d.push_back({"bar", 48, 24, vec4(12, 0, 12, 0), White([](vec2 p) { return RoundBox(p, {23, 11}, 11); })});
     d.push_back({"circle", 128, 128, vec4(0), White([](vec2 p) { return Circle(p, 63); })});
     d.push_back({"ring", 128, 128, vec4(0), White([](vec2 p) { return std::abs(Circle(p, 56)) - 7; })});
     const char* arrows[4] = {"arrow_up", "arrow_right", "arrow_down", "arrow_left"};
     for (int i = 0; i < 4; ++i) {
         float angle = 90.0f * static_cast<float>(i);
-        d.push_back({arrows[i], 128, 128, vec4(0), White([angle](vec2 p) { return ArrowUp(Rotate(p, angle)); })});
+        d.push_back(
+            {arrows[i], 128, 128, vec4(0), White([angle](vec2 p) { return ArrowUp(Rotate(p, angle)); })});
     }
     d.push_back({"coin", 128, 128, vec4(0), CoinShader});
     d.push_back({"gem", 128, 128, vec4(0), GemShader});
@@ -186,13 +193,17 @@ std::vector<Def> Definitions() {
     d.push_back({"rifle", 256, 96, vec4(0), White(Rifle)});
     d.push_back({"question", 128, 128, vec4(0), White(Question)});
     d.push_back({"exclamation", 128, 128, vec4(0), White(Exclamation)});
-    d.push_back({"check", 128, 128, vec4(0), White([](vec2 p) {
-                     return std::min(Segment(p, {-40, 2}, {-12, -28}, 11), Segment(p, {-12, -28}, {44, 36}, 11));
+    d.push_back(
+        {"check", 128, 128, vec4(0), White([](vec2 p) {
+             return std::min(Segment(p, {-40, 2}, {-12, -28}, 11), Segment(p, {-12, -28}, {44, 36}, 11));
+         })});
+    d.push_back(
+        {"cross", 128, 128, vec4(0), White([](vec2 p) {
+             return std::min(Segment(p, {-36, -36}, {36, 36}, 11), Segment(p, {-36, 36}, {36, -36}, 11));
+         })});
+    d.push_back({"play", 128, 128, vec4(0), White([](vec2 p) {
+                     return Polygon(p, {{-30, 44}, {46, 0}, {-30, -44}}) - 6;
                  })});
-    d.push_back({"cross", 128, 128, vec4(0), White([](vec2 p) {
-                     return std::min(Segment(p, {-36, -36}, {36, 36}, 11), Segment(p, {-36, 36}, {36, -36}, 11));
-                 })});
-    d.push_back({"play", 128, 128, vec4(0), White([](vec2 p) { return Polygon(p, {{-30, 44}, {46, 0}, {-30, -44}}) - 6; })});
     return d;
 }
 
@@ -235,8 +246,11 @@ void SpriteAtlas::Build() {
                 vec2 p(static_cast<float>(col) + 0.5f - static_cast<float>(def.w) * 0.5f,
                        static_cast<float>(def.h) * 0.5f - static_cast<float>(row) - 0.5f);
                 vec4 c = glm::clamp(def.shader(p), vec4(0), vec4(1));
-                size_t o = (static_cast<size_t>(sy + row) * static_cast<size_t>(width_) + static_cast<size_t>(sx + col)) * 4;
-                for (int k = 0; k < 4; ++k) pixels_[o + static_cast<size_t>(k)] = static_cast<uint8_t>(c[k] * 255.0f + 0.5f);
+                size_t o = (static_cast<size_t>(sy + row) * static_cast<size_t>(width_) +
+                            static_cast<size_t>(sx + col)) *
+                           4;
+                for (int k = 0; k < 4; ++k)
+                    pixels_[o + static_cast<size_t>(k)] = static_cast<uint8_t>(c[k] * 255.0f + 0.5f);
             }
         Sprite s;
         s.name = def.name;

@@ -26,7 +26,7 @@ struct Sprite {
 // weapon silhouettes, question and exclamation marks, check, cross and a play mark. Shapes meant to be
 // tinted are white; the coin and the gem carry their colours.
 class SpriteAtlas {
-public:
+  public:
     static SpriteAtlas& Instance();
 
     // Draws the atlas once; later calls do nothing.
@@ -40,7 +40,7 @@ public:
     int height() const { return height_; }
     const std::vector<uint8_t>& pixels() const { return pixels_; }
 
-private:
+  private:
     std::vector<Sprite> sprites_;
     std::vector<uint8_t> pixels_;
     int width_ = 0, height_ = 0;

@@ -56,9 +56,13 @@ const TextLayout& Text::LayoutAt(float wrap) const {
     return layout_;
 }
 
-float Text::preferredWidth() const { return static_cast<float>(LayoutAt(0).width); }
+float Text::preferredWidth() const {
+    return static_cast<float>(LayoutAt(0).width);
+}
 
-float Text::preferredHeight() const { return static_cast<float>(LayoutAt(wrapWidth()).height); }
+float Text::preferredHeight() const {
+    return static_cast<float>(LayoutAt(wrapWidth()).height);
+}
 
 void Text::Populate(UiMesh& mesh) const {
     RectTransform* r = rectTransform();

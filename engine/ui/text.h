@@ -12,7 +12,7 @@ namespace engine {
 // alignment. With wrapping on, lines break at the rectangle's width. The preferred width is the
 // unwrapped width; the preferred height is the height when wrapped at the current width.
 class Text : public Graphic, public ILayoutElement {
-public:
+  public:
     enum class HorizontalWrap { Wrap, Overflow };
     enum class VerticalWrap { Truncate, Overflow };
 
@@ -39,7 +39,7 @@ public:
     HorizontalWrap horizontalOverflow_ = HorizontalWrap::Wrap;
     VerticalWrap verticalOverflow_ = VerticalWrap::Overflow;
 
-private:
+  private:
     const TextLayout& LayoutAt(float wrapWidth) const;
     float wrapWidth() const;
     void Changed();

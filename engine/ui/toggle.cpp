@@ -5,7 +5,9 @@
 
 namespace engine {
 
-void Toggle::Awake() { ShowGraphic(); }
+void Toggle::Awake() {
+    ShowGraphic();
+}
 
 void Toggle::SetGroup(ToggleGroup* g) {
     if (ToggleGroup* old = group_.get()) old->UnregisterToggle(*this);
@@ -32,7 +34,9 @@ void Toggle::OnDisable() {
     registered_ = false;
 }
 
-void Toggle::OnDestroy() { OnDisable(); }
+void Toggle::OnDestroy() {
+    OnDisable();
+}
 
 void Toggle::Set(bool v, bool notify) {
     if (v == isOn_) return;

@@ -3,17 +3,16 @@
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/selectable.h"
+#include "engine/ui/toggle_group.h"
 #include "engine/ui/ui_event.h"
 
 namespace engine {
-
-class ToggleGroup;
 
 // An on/off control. Setting isOn reports the change (onValueChanged) when the value changes; a click
 // flips it while interactable. The check graphic shows while on. In a group, switching one on first
 // switches the others off (their reports come first).
 class Toggle : public Selectable, public IPointerClickHandler {
-public:
+  public:
     bool isOn() const { return isOn_; }
     void SetIsOn(bool v) { Set(v, true); }
     void SetIsOnWithoutNotify(bool v) { Set(v, false); }
@@ -31,7 +30,7 @@ public:
     Ref<Graphic> graphic;
     Ref<ToggleGroup> group_;
 
-private:
+  private:
     friend class ToggleGroup;
     void Set(bool v, bool notify);
     void ShowGraphic();

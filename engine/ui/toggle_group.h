@@ -11,7 +11,7 @@ class Toggle;
 // At most one of its toggles is on. With allowSwitchOff, the on toggle can be switched off and all
 // may be off; without it, a click on the on toggle leaves it on.
 class ToggleGroup : public Component {
-public:
+  public:
     bool allowSwitchOff = false;
     void RegisterToggle(Toggle& t);
     void UnregisterToggle(Toggle& t);
@@ -22,7 +22,7 @@ public:
     std::vector<Toggle*> toggles() const;
     Toggle* ActiveToggle() const;
 
-private:
+  private:
     std::vector<Ref<Toggle>> toggles_;
 };
 

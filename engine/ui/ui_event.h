@@ -9,14 +9,16 @@ namespace engine {
 // event runs take effect from its next call.
 template <class... Args>
 class UiEvent {
-public:
+  public:
     using Listener = std::function<void(Args...)>;
     int AddListener(Listener fn) {
         int id = nextId_++;
         if (fn) listeners_.emplace_back(id, std::move(fn));
         return id;
     }
-    void RemoveListener(int id) { std::erase_if(listeners_, [id](auto& l) { return l.first == id; }); }
+    void RemoveListener(int id) {
+        std::erase_if(listeners_, [id](auto& l) { return l.first == id; });
+    }
     void RemoveAllListeners() { listeners_.clear(); }
     size_t listenerCount() const { return listeners_.size(); }
     void Invoke(Args... args) const {
@@ -24,7 +26,7 @@ public:
         for (auto& [id, fn] : snapshot) fn(args...);
     }
 
-private:
+  private:
     std::vector<std::pair<int, Listener>> listeners_;
     int nextId_ = 1;
 };

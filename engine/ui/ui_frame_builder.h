@@ -19,7 +19,7 @@ class GameObject;
 // scissor clip and stencil depth. The list is rebuilt only when the UI version moved; the draw list
 // and the pointer raycasts both read it, so drawing order and hit order agree.
 class UiFrameBuilder {
-public:
+  public:
     enum class Kind : uint8_t { Draw, MaskWrite, MaskClear };
     struct Item {
         Ref<Graphic> graphic;
@@ -42,7 +42,7 @@ public:
     // Objects of the raycast targets under `p`, front to back.
     void Raycast(vec2 p, std::vector<GameObject*>& hits, bool firstOnly = false) const;
 
-private:
+  private:
     struct State {
         glm::mat4 parentWorld{1};
         float alpha = 1;

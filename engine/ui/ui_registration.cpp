@@ -38,7 +38,8 @@ auto Setter(void (T::*set)(V)) {
 
 template <class T>
 void GraphicFields(ComponentRegistry::Builder<T>& b) {
-    b.template Field<Color>("color", &Graphic::color_).template Field<bool>("raycastTarget", &Graphic::raycastTarget_);
+    b.template Field<Color>("color", &Graphic::color_)
+        .template Field<bool>("raycastTarget", &Graphic::raycastTarget_);
 }
 
 template <class T>
@@ -48,8 +49,10 @@ void LineGroupFields(ComponentRegistry::Builder<T> b) {
         .template Field<float>("spacing", &HorizontalOrVerticalLayoutGroup::spacing_)
         .template Field<bool>("childControlWidth", &HorizontalOrVerticalLayoutGroup::childControlWidth)
         .template Field<bool>("childControlHeight", &HorizontalOrVerticalLayoutGroup::childControlHeight)
-        .template Field<bool>("childForceExpandWidth", &HorizontalOrVerticalLayoutGroup::childForceExpandWidth)
-        .template Field<bool>("childForceExpandHeight", &HorizontalOrVerticalLayoutGroup::childForceExpandHeight);
+        .template Field<bool>("childForceExpandWidth",
+                              &HorizontalOrVerticalLayoutGroup::childForceExpandWidth)
+        .template Field<bool>("childForceExpandHeight",
+                              &HorizontalOrVerticalLayoutGroup::childForceExpandHeight);
 }
 
 }  // namespace
@@ -82,7 +85,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
                     img.spriteName_ = name;
                     return Status::Ok();
                 })
-        .Field("type", &Image::type_)
+        .Field("imageType", &Image::type_)  // "type" names the component in templates
         .Field("fillMethod", &Image::fillMethod_)
         .Field("fillOrigin", &Image::fillOrigin_)
         .Custom("fillAmount", Setter(&Image::SetFillAmount))

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_system.h"
 
+#include "engine/input/pointer_router.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/font_library.h"
@@ -18,7 +19,8 @@ std::unique_ptr<UiSystem> UiSystem::Install(Engine& engine, Options options) {
     return std::unique_ptr<UiSystem>(new UiSystem(engine, std::move(options)));
 }
 
-UiSystem::UiSystem(Engine& engine, Options options) : engine_(engine), options_(std::move(options)), events_(builder_) {
+UiSystem::UiSystem(Engine& engine, Options options)
+    : engine_(engine), options_(std::move(options)), events_(builder_) {
     previous_ = gCurrent;
     gCurrent = this;
     SetLogicalSize(options_.logicalSize);
@@ -29,15 +31,29 @@ UiSystem::UiSystem(Engine& engine, Options options) : engine_(engine), options_(
         const UiDrawList& list = Flush();
         if (options_.submit) options_.submit(list);
     });
+    if (PointerRouter* router = PointerRouter::Current())
+        pointerConsumer_ = router->AddConsumer(PointerRouter::kUiPriority, [this](const PointerEvent& e) {
+            EventSystem::PointerInput in;
+            in.kind = e.type == PointerEvent::Type::Down   ? EventSystem::PointerInput::Kind::Down
+                      : e.type == PointerEvent::Type::Drag ? EventSystem::PointerInput::Kind::Move
+                                                           : EventSystem::PointerInput::Kind::Up;
+            in.pointerId = e.pointerId;
+            in.position = e.position;
+            return events_.Process(in);
+        });
 }
 
 UiSystem::~UiSystem() {
     engine_.RemoveStage(drawStage_);
+    if (PointerRouter* router = PointerRouter::Current(); router && pointerConsumer_)
+        router->RemoveConsumer(pointerConsumer_);
     FontLibrary::Instance().SetSink(nullptr);
     if (gCurrent == this) gCurrent = previous_;
 }
 
-UiSystem* UiSystem::Current() { return gCurrent; }
+UiSystem* UiSystem::Current() {
+    return gCurrent;
+}
 
 void UiSystem::SetLogicalSize(vec2 size) {
     if (size == logicalSize_) return;

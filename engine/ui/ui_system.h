@@ -15,9 +15,9 @@ class UiTextureSink;
 // The UI's frame work on one engine: at the Draw stage, pending layouts are rebuilt, the canvases are
 // fitted to the logical screen, the draw list is refreshed when anything changed and handed to
 // `submit`. Pointer input reaches the event system through HandlePointer (first consumer of the
-// pointer router). The system lives as long as the returned object.
+// pointer router, attached at install when one exists). The system lives as long as the returned object.
 class UiSystem {
-public:
+  public:
     struct Options {
         vec2 logicalSize{1080, 1920};
         UiTextureSink* textures = nullptr;  // the atlas and texts go here; none: the UI draws untextured
@@ -42,13 +42,14 @@ public:
     static vec2 LogicalSize() { return logicalSize_; }
     static void SetLogicalSize(vec2 size);
 
-private:
+  private:
     UiSystem(Engine& engine, Options options);
     Engine& engine_;
     Options options_;
     UiFrameBuilder builder_;
     EventSystem events_;
     int drawStage_ = 0;
+    int pointerConsumer_ = 0;
     UiSystem* previous_ = nullptr;
     static inline vec2 logicalSize_{1080, 1920};
 };

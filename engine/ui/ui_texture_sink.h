@@ -9,7 +9,7 @@ namespace engine {
 // RGBA8, straight alpha, rows from the top of the image down; texture coordinate v = 0 is the first
 // row. The application wires this to the renderer.
 class UiTextureSink {
-public:
+  public:
     virtual ~UiTextureSink() = default;
     virtual TextureId CreateTexture(int width, int height, const uint8_t* rgba) = 0;
     virtual void UpdateTexture(TextureId id, int width, int height, const uint8_t* rgba) = 0;
