@@ -16,6 +16,9 @@
 #include "engine/time/clock.h"
 #include "engine/platform/platform.h"
 #include "engine/render/primitive_poser.h"
+#include "engine/ui/renderer_texture_sink.h"
+#include "engine/ui/ui_system.h"
+#include "engine/tween/tween_manager.h"
 
 namespace app {
 
@@ -83,7 +86,14 @@ engine::Status GameApp::Boot(const Options& options) {
     RegisterAllComponents(engine_->registry());
     engine::PrimitivePoser::SetClipSource(AnimatorClipOf);
     platform_->Attach(*engine_);
+    uiTextures_ = std::make_unique<engine::RendererTextureSink>(platform_->renderer());
+    engine::UiSystem::Options uiOptions;
+    uiOptions.logicalSize = {options.width, options.height};
+    uiOptions.textures = uiTextures_.get();
+    uiOptions.submit = [this](const engine::UiDrawList& list) { platform_->renderer().SubmitUi(list); };
+    ui_ = engine::UiSystem::Install(*engine_, std::move(uiOptions));
     engine::InstallAnimation(*engine_);
+    engine::TweenManager::Instance().Install(*engine_);
     engine::AudioSystem::Install(*engine_, options.headless || !options.screenshot.empty());
     booted_ = true;
     if (!engine_->LoadSceneNow("Main"))
@@ -111,7 +121,10 @@ void GameApp::Shutdown() {
     if (!booted_) return;
     booted_ = false;
     engine_->Quit();
+    engine::TweenManager::Instance().Clear();
     engine_.reset();
+    ui_.reset();
+    uiTextures_.reset();
     platform_.reset();
     engine::AudioSystem::Shutdown();
     engine::Storage::Close();

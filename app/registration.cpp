@@ -11,10 +11,12 @@
 #include "engine/physics/register_physics_components.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
+#include "engine/ui/ui_registration.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/player_prefs.h"
 #include "game/gameplay_registration.h"
 #include "game/register_game_components.h"
+#include "rewardtasks/register_reward_task_components.h"
 #include "sdk/native_sdk_host.h"
 #include "sdk/register_components.h"
 #include "sdk/sdk_prefs.h"
@@ -30,10 +32,12 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
     engine::RegisterAudioComponents(registry);
     engine::RegisterRenderComponents(registry);
     engine::RegisterInputComponents(registry);
+    engine::RegisterUiComponents(registry);
     sdk::RegisterComponents(registry);
     game::RegisterGameComponents(registry);
     game::RegisterGameplayComponents(registry);
     ui::RegisterUiScreens(registry);
+    rewardtasks::RegisterRewardTaskComponents(registry);
 }
 
 void ConnectServices(const std::string& saveFolder) {

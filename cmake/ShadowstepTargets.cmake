@@ -26,9 +26,10 @@ if(NOT TARGET concurrency_tests)
   add_custom_target(concurrency_tests)
 endif()
 
-# ss_test(name SOURCES... LIBS... [LABELS ...]) : one GoogleTest executable, registered with CTest.
+# ss_test(name SOURCES... LIBS... [LABELS ...] [ENV VAR=VALUE]) : one GoogleTest executable,
+# registered with CTest.
 function(ss_test name)
-  cmake_parse_arguments(A "" "TIMEOUT" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "" "TIMEOUT;ENV" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   ss_warnings(${name})
@@ -41,6 +42,9 @@ function(ss_test name)
   set(props TIMEOUT ${A_TIMEOUT})
   if(A_LABELS)
     list(APPEND props LABELS "${A_LABELS}")
+  endif()
+  if(A_ENV)
+    list(APPEND props ENVIRONMENT "${A_ENV}")
   endif()
   gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
   if("concurrency" IN_LIST A_LABELS)

@@ -18,6 +18,30 @@
 
 namespace test {
 
+// One task table row as a table asset holds it.
+inline engine::Json TaskRowJson(int id, rewardtasks::MMOTaskType type, int target, int reward = 10,
+                                int next = 0, int group = 1) {
+    rewardtasks::MMODataTask row;
+    row.TaskID = id;
+    row.GroupID = group;
+    row.TaskType = type;
+    row.TaskName = "task " + std::to_string(id);
+    row.RewardNum = reward;
+    row.TargetNum = target;
+    row.NextTaskID = next;
+    return row.ToJson();
+}
+
+// The text of a table asset holding the given rows, and its file under a content root.
+inline std::string TableAssetText(const engine::Json& rows) {
+    engine::Json asset;
+    asset["mDataList"] = rows;
+    return asset.dump(2);
+}
+inline std::string TableAssetFile(const char* className) {
+    return rewardtasks::TableResourcePath(className) + ".json";
+}
+
 // Fresh storage and content folders per test, a fixed calendar day and a seeded random source.
 class RewardTasksTest : public ::testing::Test {
   protected:
@@ -43,23 +67,13 @@ class RewardTasksTest : public ::testing::Test {
 
     // Writes a table asset with the given rows (JSON objects).
     void WriteTable(const char* className, const engine::Json& rows) {
-        const auto file = content_ / (rewardtasks::TableResourcePath(className) + ".json");
+        const auto file = content_ / TableAssetFile(className);
         std::filesystem::create_directories(file.parent_path());
-        engine::Json asset;
-        asset["mDataList"] = rows;
-        std::ofstream(file) << asset.dump(2);
+        std::ofstream(file) << TableAssetText(rows);
     }
     static engine::Json TaskRow(int id, rewardtasks::MMOTaskType type, int target, int reward = 10,
                                 int next = 0, int group = 1) {
-        rewardtasks::MMODataTask row;
-        row.TaskID = id;
-        row.GroupID = group;
-        row.TaskType = type;
-        row.TaskName = "task " + std::to_string(id);
-        row.RewardNum = reward;
-        row.TargetNum = target;
-        row.NextTaskID = next;
-        return row.ToJson();
+        return TaskRowJson(id, type, target, reward, next, group);
     }
     // Simulates a new process: the record is read from the store again.
     static rewardtasks::MMOUserData& Restart() {
