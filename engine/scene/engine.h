@@ -54,6 +54,9 @@ public:
     // Pause stops game time; real time keeps running. Reaches OnApplicationPause.
     void SetPaused(bool paused);
     bool paused() const { return paused_; }
+    // The frame rate the application's loop aims for (the loop paces itself; 0 = unpaced).
+    void SetTargetFrameRate(int fps) { targetFrameRate_ = fps; }
+    int targetFrameRate() const { return targetFrameRate_; }
     // Application quit: OnApplicationQuit reaches every live component; IsRunning turns false.
     void Quit();
     bool IsRunning() const { return running_; }
@@ -86,6 +89,7 @@ private:
     double lastClock_ = 0;
     double fixedClock_ = 0;
     bool paused_ = false;
+    int targetFrameRate_ = 0;
     bool running_ = true;
     bool quitRequested_ = false;
     std::string pendingScene_;

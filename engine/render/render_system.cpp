@@ -1,0 +1,102 @@
+#include "engine/render/render_system.h"
+
+#include <algorithm>
+
+#include "engine/render/camera.h"
+#include "engine/render/light.h"
+#include "engine/render/mesh_renderer.h"
+#include "engine/render/particle_system.h"
+#include "engine/render/screen.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
+
+namespace engine {
+namespace {
+RenderSystem* g_current = nullptr;
+uint64_t g_nextSerial = 1;
+}  // namespace
+
+RenderSystem::RenderSystem(Renderer& backend)
+    : backend_(backend), serial_(g_nextSerial++), previous_(g_current) {
+    g_current = this;
+}
+
+RenderSystem::~RenderSystem() {
+    g_current = previous_;
+}
+
+RenderSystem* RenderSystem::Current() {
+    return g_current;
+}
+
+int RenderSystem::AttachTo(Engine& engine) {
+    return engine.AddStage(Engine::Stage::Draw, [this](float) { DrawScene(); });
+}
+
+void RenderSystem::CollectItems(const Camera& camera, std::vector<DrawItem>& opaque,
+                                std::vector<DrawItem>& transparent) {
+    opaque.clear();
+    transparent.clear();
+    const vec3 camPos = camera.transform().position();
+    const uint32_t mask = camera.cullingMask;
+    for (MeshRenderer* r : MeshRenderer::All()) {
+        const GameObject& go = r->gameObject();
+        if (!go.activeInHierarchy() || !(mask & (1u << (go.layer() & 31)))) continue;
+        const Mesh* mesh = r->DrawnMesh();
+        if (!mesh || mesh->subMeshes().empty() || r->sharedMaterials.empty()) continue;
+        glm::mat4 model = r->transform().localToWorld();
+        float dist = glm::distance(vec3(model[3]), camPos);
+        int subCount = static_cast<int>(mesh->subMeshes().size());
+        for (int i = 0; i < static_cast<int>(r->sharedMaterials.size()); ++i) {
+            const Material* m = r->sharedMaterials[i].get();
+            if (!m) continue;
+            DrawItem item{mesh, std::min(i, subCount - 1), m, model, m->EffectiveColor(), r->sortingOrder,
+                          dist};
+            (m->IsTransparent() ? transparent : opaque).push_back(item);
+        }
+    }
+    const Transform& ct = camera.transform();
+    vec3 right = ct.right(), up = ct.up();
+    for (ParticleSystem* p : ParticleSystem::All()) {
+        const GameObject& go = p->gameObject();
+        if (!go.activeInHierarchy() || !(mask & (1u << (go.layer() & 31)))) continue;
+        const Mesh* mesh = p->BuildMesh(right, up);
+        if (!mesh) continue;
+        const Material* m = p->drawMaterial();
+        float dist = glm::distance(p->transform().position(), camPos);
+        DrawItem item{mesh, 0, m, glm::mat4(1.0f), m->EffectiveColor(), p->sortingOrder, dist};
+        (m->IsTransparent() ? transparent : opaque).push_back(item);
+    }
+    std::stable_sort(transparent.begin(), transparent.end(), [](const DrawItem& a, const DrawItem& b) {
+        if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
+        return a.distance > b.distance;
+    });
+}
+
+void RenderSystem::DrawScene() {
+    backend_.BeginFrame(Screen::drawableSize(), Screen::viewport(), Screen::logicalSize());
+    backend_.SetLight(Light::Current());
+    cameras_ = Camera::allCameras();
+    std::erase_if(cameras_, [](const Camera* c) { return !c->isActiveAndEnabled(); });
+    std::stable_sort(cameras_.begin(), cameras_.end(), [](const Camera* a, const Camera* b) {
+        bool ta = a->targetTexture != nullptr, tb = b->targetTexture != nullptr;
+        if (ta != tb) return ta;
+        return a->depth < b->depth;
+    });
+    for (const Camera* cam : cameras_) {
+        CollectItems(*cam, opaque_, transparent_);
+        CameraView view;
+        view.view = cam->viewMatrix();
+        view.projection = cam->projectionMatrix();
+        view.position = cam->transform().position();
+        view.clear = cam->clearFlags;
+        view.background = cam->backgroundColor;
+        view.target = cam->targetTexture ? cam->targetTexture->id() : 0;
+        view.depthTexture = (cam->depthTextureMode & kDepthTexture) != 0;
+        view.postMaterial = cam->postMaterial.get();
+        backend_.DrawCamera(view, opaque_, transparent_);
+    }
+}
+
+}  // namespace engine

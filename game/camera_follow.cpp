@@ -1,0 +1,7 @@
+#include "game/camera_follow.h"
+
+namespace game {
+
+engine::Ref<CameraFollow> CameraFollow::Instance;
+
+}  // namespace game

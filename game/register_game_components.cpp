@@ -1,0 +1,59 @@
+#include "game/register_game_components.h"
+
+#include "engine/audio/audio_clip_ref.h"
+#include "engine/scene/component_registry.h"
+#include "game/auto_sound.h"
+#include "game/button_sound.h"
+#include "game/cam_anim.h"
+#include "game/camera_follow.h"
+#include "game/color_change_obj.h"
+#include "game/color_change_obj_crawl.h"
+#include "game/dont_destroy.h"
+#include "game/door_switch_group.h"
+#include "game/game_manager.h"
+#include "game/lang_object.h"
+#include "game/level_controller.h"
+#include "game/patroll_enemy.h"
+#include "game/player_controller.h"
+#include "game/scene_prop_item.h"
+#include "game/scheduler_driver.h"
+#include "game/skin_look.h"
+#include "game/test_obj.h"
+#include "game/virtual_camera.h"
+
+namespace game {
+
+void RegisterGameComponents(engine::ComponentRegistry& r) {
+    r.Register<GameManager>("GameManager").Field("CurMaxLevel", &GameManager::CurMaxLevel).Field("IsMMOUser", &GameManager::IsMMOUser);
+    r.Register<LevelController>("LevelController")
+        .Field("SkinPoint", &LevelController::SkinPoint)
+        .Field("KnifeNum", &LevelController::KnifeNum)
+        .Field("GunNum", &LevelController::GunNum)
+        .Field("RifleNum", &LevelController::RifleNum)
+        .Field("type", &LevelController::type);
+    r.Register<DontDestroy>("DontDestroy");
+    r.Register<SchedulerDriver>("SchedulerDriver");
+    r.Register<AutoSound>("AutoSound")
+        .Field("DelayTime", &AutoSound::DelayTime)
+        .Field("SoundName", &AutoSound::SoundName)
+        .Method("playSound", &AutoSound::playSound);
+    r.Register<ButtonSound>("ButtonSound").Field("Sound", &ButtonSound::Sound);
+    r.Register<LangObject>("LangObject").Field("mLangObjects", &LangObject::mLangObjects);
+    r.Register<TestObj>("TestObj");
+    r.Register<SkinLook>("SkinLook")
+        .Field("Skin", &SkinLook::Skin)
+        .Field("BodyColor", &SkinLook::BodyColor)
+        .Field("TrimColor", &SkinLook::TrimColor);
+    // Gameplay types whose behaviour later issues fill in.
+    r.Register<PlayerController>("PlayerController");
+    r.Register<CameraFollow>("CameraFollow");
+    r.Register<CamAnim>("CamAnim");
+    r.Register<VirtualCamera>("VirtualCamera").Field("Follow", &VirtualCamera::Follow);
+    r.Register<ScenePropItem>("ScenePropItem");
+    r.Register<ColorChangeObj>("ColorChangeObj");
+    r.Register<ColorChangeObjCrawl>("ColorChangeObjCrawl");
+    r.Register<PatrollEnemy>("PatrollEnemy");
+    r.Register<DoorSwitchGroup>("DoorSwitchGroup");
+}
+
+}  // namespace game
