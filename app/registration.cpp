@@ -3,16 +3,24 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/audio/audio_system.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/player_prefs.h"
+#include "game/register_game_components.h"
 #include "sdk/native_sdk_host.h"
 #include "sdk/register_components.h"
 #include "sdk/sdk_prefs.h"
+#include "ui/register_ui_screens.h"
 
 namespace app {
 
-void RegisterAllComponents(engine::ComponentRegistry& registry) { sdk::RegisterComponents(registry); }
+void RegisterAllComponents(engine::ComponentRegistry& registry) {
+    engine::RegisterAudioComponents(registry);
+    sdk::RegisterComponents(registry);
+    game::RegisterGameComponents(registry);
+    ui::RegisterUiScreens(registry);
+}
 
 void ConnectServices(const std::string& saveFolder) {
     sdk::NativeSdkHost::SetSaveFolder(saveFolder);

@@ -15,7 +15,9 @@ using engine::PlayerPrefs;
 namespace {
 
 // A whole number given as a JSON number or as its text.
-bool ReadWhole(const engine::Json& v, int& out) { return engine::TryParseInt(engine::JsonText(v), out); }
+bool ReadWhole(const engine::Json& v, int& out) {
+    return engine::TryParseInt(engine::JsonText(v), out);
+}
 
 }  // namespace
 
@@ -47,13 +49,15 @@ void AgentManager::Load() {
             if (ReadWhole(j["UnlockLevels"][i], v))
                 UnlockLevels.push_back(v);
             else {
-                Log::Error("AgentManager: ", path, ": UnlockLevels[", i, "] is not a whole number; later ones are ignored");
+                Log::Error("AgentManager: ", path, ": UnlockLevels[", i,
+                           "] is not a whole number; later ones are ignored");
                 break;
             }
         }
     }
     if (UnlockLevels.size() < 3)
-        Log::Error("AgentManager: ", path, ": UnlockLevels needs knife, gun and rifle; ", UnlockLevels.size(), " found");
+        Log::Error("AgentManager: ", path, ": UnlockLevels needs knife, gun and rifle; ", UnlockLevels.size(),
+                   " found");
     if (j.contains("Levels") && j["Levels"].is_array()) {
         for (size_t i = 0; i < j["Levels"].size(); ++i) {
             const engine::Json& lv = j["Levels"][i];
@@ -70,8 +74,12 @@ void AgentManager::Load() {
     }
 }
 
-int AgentManager::CurAgentLevel() const { return PlayerPrefs::GetInt(prefs::kCurAgentLevel, 1); }
-void AgentManager::SetCurAgentLevel(int level) { PlayerPrefs::SetInt(prefs::kCurAgentLevel, level); }
+int AgentManager::CurAgentLevel() const {
+    return PlayerPrefs::GetInt(prefs::kCurAgentLevel, 1);
+}
+void AgentManager::SetCurAgentLevel(int level) {
+    PlayerPrefs::SetInt(prefs::kCurAgentLevel, level);
+}
 
 bool AgentManager::IsUnlocked(size_t kind) const {
     return kind < UnlockLevels.size() && CurAgentLevel() >= UnlockLevels[kind];
@@ -82,11 +90,23 @@ const engine::Json* AgentManager::GetConfig(int level) const {
     return it == LevelConfigs.end() ? nullptr : &it->second;
 }
 
-bool AgentManager::IsKnifeGuideShown() const { return PlayerPrefs::GetInt(prefs::kKnifeGuide, 0) == 1; }
-bool AgentManager::IsGunGuideShown() const { return PlayerPrefs::GetInt(prefs::kGunGuide, 0) == 1; }
-bool AgentManager::IsRifleGuideShown() const { return PlayerPrefs::GetInt(prefs::kRifleGuide, 0) == 1; }
-void AgentManager::KnifeGuideFinish() { PlayerPrefs::SetInt(prefs::kKnifeGuide, 1); }
-void AgentManager::GunGuideFinish() { PlayerPrefs::SetInt(prefs::kGunGuide, 1); }
-void AgentManager::RifleGuideFinish() { PlayerPrefs::SetInt(prefs::kRifleGuide, 1); }
+bool AgentManager::IsKnifeGuideShown() const {
+    return PlayerPrefs::GetInt(prefs::kKnifeGuide, 0) == 1;
+}
+bool AgentManager::IsGunGuideShown() const {
+    return PlayerPrefs::GetInt(prefs::kGunGuide, 0) == 1;
+}
+bool AgentManager::IsRifleGuideShown() const {
+    return PlayerPrefs::GetInt(prefs::kRifleGuide, 0) == 1;
+}
+void AgentManager::KnifeGuideFinish() {
+    PlayerPrefs::SetInt(prefs::kKnifeGuide, 1);
+}
+void AgentManager::GunGuideFinish() {
+    PlayerPrefs::SetInt(prefs::kGunGuide, 1);
+}
+void AgentManager::RifleGuideFinish() {
+    PlayerPrefs::SetInt(prefs::kRifleGuide, 1);
+}
 
 }  // namespace game

@@ -9,7 +9,7 @@ namespace game {
 // The player character's level (stored), the character configuration asset (highest level, weapon
 // unlock levels, per-level upgrade cost) and the three stored weapon-guide flags.
 class AgentManager {
-public:
+  public:
     static AgentManager& Instance();
 
     void Load();
@@ -31,7 +31,7 @@ public:
     int MaxAgentLevel = 0;
     const std::vector<int>& unlockLevels() const { return UnlockLevels; }
 
-private:
+  private:
     AgentManager() = default;
     // A weapon kind without a configured unlock level is never unlocked.
     bool IsUnlocked(size_t kind) const;

@@ -8,7 +8,7 @@ namespace game {
 // Schedules its own playSound by name DelayTime seconds after its first frame; playSound has no
 // effect and SoundName is read by nothing.
 class AutoSound : public engine::Component {
-public:
+  public:
     float DelayTime = 0;
     std::string SoundName;
 

@@ -6,7 +6,7 @@ namespace game {
 
 // Carries a button's clip; no behaviour of its own.
 class ButtonSound : public engine::Component {
-public:
+  public:
     engine::AudioClipRef Sound;
 };
 

@@ -6,7 +6,7 @@ namespace game {
 
 // The intro camera move. Not built yet: the cameras issue fills it in.
 class CamAnim : public engine::Component {
-public:
+  public:
     static engine::Ref<CamAnim> Instance;
     void Awake() override { Instance = this; }
 };

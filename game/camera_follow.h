@@ -8,7 +8,7 @@ namespace game {
 // The main camera's follow behaviour. Not built yet: the cameras issue fills it in; the level load
 // sets Target to the spawned player.
 class CameraFollow : public engine::Component {
-public:
+  public:
     static engine::Ref<CameraFollow> Instance;
     engine::Ref<engine::Transform> Target;
     void Awake() override { Instance = this; }

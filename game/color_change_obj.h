@@ -8,7 +8,7 @@ namespace game {
 
 // A coloured wall. Not built yet: the cover and camouflage issue fills it in.
 class ColorChangeObj : public engine::Component {
-public:
+  public:
     // The walls the player touches now, oldest first.
     static std::vector<engine::Ref<ColorChangeObj>> Atoutched;
 };

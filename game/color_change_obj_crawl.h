@@ -8,7 +8,7 @@ namespace game {
 
 // A crawl zone. Not built yet: the cover and camouflage issue fills it in.
 class ColorChangeObjCrawl : public engine::Component {
-public:
+  public:
     // The crawl zones the player touches now, oldest first.
     static std::vector<engine::Ref<ColorChangeObjCrawl>> Atoutched;
 };

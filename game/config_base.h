@@ -14,7 +14,7 @@ namespace game {
 // A missing or unreadable asset gives null, logged, and the next read tries again.
 template <class T>
 class ConfigBase {
-public:
+  public:
     static T* Instance() {
         std::unique_ptr<T>& cached = Cached();
         if (cached) return cached.get();
@@ -34,7 +34,7 @@ public:
     // Forgets the cached asset (tests; content reloads).
     static void Forget() { Cached().reset(); }
 
-private:
+  private:
     static std::unique_ptr<T>& Cached() {
         static std::unique_ptr<T> cached;
         return cached;

@@ -31,7 +31,9 @@ void CoroutineTool::ResetInstance() {
 
 CoroutineTool::CoroutineTool() = default;
 
-SchedulerDriver* CoroutineTool::Driver() const { return Driver_.get(); }
+SchedulerDriver* CoroutineTool::Driver() const {
+    return Driver_.get();
+}
 
 void CoroutineTool::EnsureDriver() {
     if (Driver_ || !engine::Engine::HasCurrent()) return;
@@ -80,9 +82,13 @@ void CoroutineTool::StartCoroutine(const std::string& key, Callback callBack) {
     PendingStarts.Set(key, std::make_shared<const Callback>(std::move(callBack)));
 }
 
-void CoroutineTool::StopCoroutine(const std::string& key) { PendingStops.push_back(key); }
+void CoroutineTool::StopCoroutine(const std::string& key) {
+    PendingStops.push_back(key);
+}
 
-void CoroutineTool::StopAllCoroutine() { RunningCallbacks.Clear(); }
+void CoroutineTool::StopAllCoroutine() {
+    RunningCallbacks.Clear();
+}
 
 bool CoroutineTool::StartUpdate(const std::string& key, TickUpdatePair::StopWhenReturnTrueTick tick,
                                 TickUpdatePair::StopCallback whenStop, std::any param) {
@@ -103,8 +109,8 @@ bool CoroutineTool::StartUpdate(const std::string& key, TickUpdatePair::StopWhen
     return true;
 }
 
-bool CoroutineTool::StartMonoUpdate(const std::string& key, MonoUpdatePair::MonoUpdateCall update, std::any param1,
-                                    std::any param2) {
+bool CoroutineTool::StartMonoUpdate(const std::string& key, MonoUpdatePair::MonoUpdateCall update,
+                                    std::any param1, std::any param2) {
     if (!update) {
         Log::Error("CoroutineTool.StartMonoUpdate: empty update for '", key, "' refused");
         return false;
@@ -122,7 +128,9 @@ void CoroutineTool::StopMonoUpdate(const std::string& key) {
     if (SchedulerDriver* d = Driver_.get()) d->mNeedDeleteMonoUpdate.push_back(key);
 }
 
-bool CoroutineTool::cheakUpdateKey(const std::string& key) const { return MonoUpdates.Contains(key); }
+bool CoroutineTool::cheakUpdateKey(const std::string& key) const {
+    return MonoUpdates.Contains(key);
+}
 
 uint64_t CoroutineTool::StartEngineRoutine(engine::Coroutine routine) {
     SchedulerDriver* d = Driver_.get();

@@ -26,7 +26,7 @@ class SchedulerDriver;
 // deferred by design (starts and stops of keyed callbacks, per-frame update stops) or reached safely
 // (callbacks are held by shared pointers while they run, and passes walk by index).
 class CoroutineTool {
-public:
+  public:
     using Callback = std::function<void()>;
     using ParamCallback = std::function<void(const std::any&)>;
 
@@ -42,7 +42,8 @@ public:
     void StopCoroutine(const std::string& key);
     void StopAllCoroutine();
     // False (logged) for a duplicate key or a missing callback.
-    bool StartUpdate(const std::string& key, TickUpdatePair::StopWhenReturnTrueTick stopWhenReturnTrueCallBack,
+    bool StartUpdate(const std::string& key,
+                     TickUpdatePair::StopWhenReturnTrueTick stopWhenReturnTrueCallBack,
                      TickUpdatePair::StopCallback callBackWhenStop, std::any param);
     bool StartMonoUpdate(const std::string& key, MonoUpdatePair::MonoUpdateCall update, std::any param1,
                          std::any param2);
@@ -55,7 +56,7 @@ public:
     engine::GameObject* DriverObject() const { return DriverObject_.get(); }
     size_t delayedCount() const { return DelayedCalls.size(); }
 
-private:
+  private:
     friend class SchedulerDriver;
     CoroutineTool();
     void EnsureDriver();

@@ -29,7 +29,11 @@ void DelayPair::Return(std::unique_ptr<DelayPair> dp) {
     Pool().push_back(std::move(dp));
 }
 
-size_t DelayPair::PoolSize() { return Pool().size(); }
-void DelayPair::ClearPool() { Pool().clear(); }
+size_t DelayPair::PoolSize() {
+    return Pool().size();
+}
+void DelayPair::ClearPool() {
+    Pool().clear();
+}
 
 }  // namespace game

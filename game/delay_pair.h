@@ -8,7 +8,7 @@ namespace game {
 // One delayed call of the scheduler. Records are pooled: fired records go back to a process-wide
 // pool and are reused before new ones are made.
 class DelayPair {
-public:
+  public:
     using ParamCallback = std::function<void(const std::any&)>;
     using PlainCallback = std::function<void()>;
 
@@ -23,7 +23,7 @@ public:
     float Delay = 0;
     double StartTime = 0;  // real time since start-up at scheduling
 
-private:
+  private:
     friend class SchedulerDriver;
     bool due_ = false;
 };

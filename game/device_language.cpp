@@ -25,6 +25,8 @@ DeviceLanguage::Kind DeviceLanguage::Current() {
     return Kind::Other;
 }
 
-void DeviceLanguage::Override(std::optional<Kind> kind) { Pinned() = kind; }
+void DeviceLanguage::Override(std::optional<Kind> kind) {
+    Pinned() = kind;
+}
 
 }  // namespace game

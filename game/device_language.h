@@ -9,7 +9,7 @@ namespace game {
 // and traditional alike), "ja*" Japanese, everything else other. Until engine/platform offers the
 // device language this is where the game reads it; tests pin a value with Override.
 class DeviceLanguage {
-public:
+  public:
     enum class Kind { Chinese, Japanese, Other };
 
     static Kind Current();

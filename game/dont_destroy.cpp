@@ -4,6 +4,8 @@
 
 namespace game {
 
-void DontDestroy::Start() { engine::DontDestroyOnLoad(&gameObject()); }
+void DontDestroy::Start() {
+    engine::DontDestroyOnLoad(&gameObject());
+}
 
 }  // namespace game

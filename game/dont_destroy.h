@@ -5,7 +5,7 @@ namespace game {
 
 // Marks its object to survive scene loads on its first frame.
 class DontDestroy : public engine::Component {
-public:
+  public:
     void Start() override;
 };
 

@@ -47,7 +47,9 @@ void GameManager::startUp() {
     LoadLevel(PlayerData::Instance().CurLevel());
 }
 
-void GameManager::OnApplicationQuit() { PlayerData::Instance().StoreFirst(false); }
+void GameManager::OnApplicationQuit() {
+    PlayerData::Instance().StoreFirst(false);
+}
 
 int GameManager::TemplateNumber(int level, int maxLevel) {
     if (maxLevel < 1) {
@@ -104,11 +106,16 @@ void GameManager::InitMMO() {
     if (PlayerData::Instance().Debugger()) IsMMOUser = false;
 }
 
-void GameManager::UpdateDiamond(int pDiamond) { PlayerData::Instance().SetCurGem(pDiamond); }
+void GameManager::UpdateDiamond(int pDiamond) {
+    PlayerData::Instance().SetCurGem(pDiamond);
+}
 
-void GameManager::WatchAd() { sdk::AdsUtils::PlayReward(sdk::NBGRVPositionName::Robux, nullptr); }
+void GameManager::WatchAd() {
+    sdk::AdsUtils::PlayReward(sdk::NBGRVPositionName::Robux, nullptr);
+}
 
-void GameManager::LogRobuxEvent(const std::string& pEvent, const std::string& pKey, const std::string& pValue) {
+void GameManager::LogRobuxEvent(const std::string& pEvent, const std::string& pKey,
+                                const std::string& pValue) {
     sdk::NBGSDKManager::Instance()->LogEvent(pEvent, pKey, pValue);
 }
 

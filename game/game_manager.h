@@ -10,7 +10,7 @@ namespace game {
 // The scene component that owns play: it starts the game once the publisher SDK has answered and
 // loads levels. A level is one object made from a level template; it lives until the next LoadLevel.
 class GameManager : public engine::Component {
-public:
+  public:
     static constexpr int kTargetFrameRate = 60;
     static constexpr int kDefaultMaxLevel = 8;
 
@@ -37,7 +37,7 @@ public:
     // below 1.
     static int TemplateNumber(int level, int maxLevel);
 
-private:
+  private:
     void startUp();
 };
 

@@ -11,7 +11,7 @@ namespace game {
 // handful of entries, where a scan beats hashing.
 template <class V>
 class InsertionOrderedMap {
-public:
+  public:
     using Entry = std::pair<std::string, V>;
 
     V* Find(std::string_view key) {
@@ -35,7 +35,8 @@ public:
             entries_.emplace_back(std::move(key), std::move(value));
     }
     bool Remove(std::string_view key) {
-        auto it = std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
+        auto it =
+            std::find_if(entries_.begin(), entries_.end(), [&](const Entry& e) { return e.first == key; });
         if (it == entries_.end()) return false;
         entries_.erase(it);
         return true;
@@ -46,7 +47,7 @@ public:
     Entry& at(size_t i) { return entries_[i]; }
     const Entry& at(size_t i) const { return entries_[i]; }
 
-private:
+  private:
     std::vector<Entry> entries_;
 };
 

@@ -9,7 +9,7 @@ namespace game {
 
 // At its first frame shows only the object of the current language index.
 class LangObject : public engine::Component {
-public:
+  public:
     std::vector<engine::Ref<engine::GameObject>> mLangObjects;
     void Start() override;
 };

@@ -25,7 +25,8 @@ std::unique_ptr<LanguageConfig> LanguageConfig::FromJson(const engine::Json& j, 
         if (!found) Log::Error(source, ": DebugLang '", name, "' is no language");
     }
     if (j.contains("TMPFonts") && j["TMPFonts"].is_array())
-        for (const auto& f : j["TMPFonts"]) cfg->TMPFonts.push_back(f.is_string() ? f.get<std::string>() : "");
+        for (const auto& f : j["TMPFonts"])
+            cfg->TMPFonts.push_back(f.is_string() ? f.get<std::string>() : "");
     if (j.contains("Items") && j["Items"].is_array()) {
         for (size_t i = 0; i < j["Items"].size(); ++i) {
             const auto& it = j["Items"][i];
@@ -36,7 +37,8 @@ std::unique_ptr<LanguageConfig> LanguageConfig::FromJson(const engine::Json& j, 
             LanguageItem item;
             item.Key = it["Key"].get<std::string>();
             if (it.contains("LangStr") && it["LangStr"].is_array())
-                for (const auto& s : it["LangStr"]) item.LangStr.push_back(s.is_string() ? s.get<std::string>() : "");
+                for (const auto& s : it["LangStr"])
+                    item.LangStr.push_back(s.is_string() ? s.get<std::string>() : "");
             cfg->firstByKey_.emplace(item.Key, cfg->Items.size());
             cfg->Items.push_back(std::move(item));
         }

@@ -13,7 +13,7 @@ namespace game {
 // The localisation asset: one string per language for each key, one font per language, and the
 // language index chosen from the device language (or a fixed debug language).
 class LanguageConfig : public ConfigBase<LanguageConfig> {
-public:
+  public:
     static constexpr const char* kTypeName = "LanguageConfig";
     static constexpr int kFallbackIndex = 1;  // English, used where the current index has nothing
 
@@ -37,7 +37,7 @@ public:
     // exists but has neither).
     std::string GetLang(const std::string& pKey) const;
 
-private:
+  private:
     std::unordered_map<std::string, size_t> firstByKey_;
 };
 
@@ -46,7 +46,8 @@ private:
 template <>
 struct engine::EnumNames<game::LanguageConfig::LanguageType> {
     static const std::vector<std::pair<const char*, int>>& Table() {
-        static const std::vector<std::pair<const char*, int>> t = {{"Chinese", 0}, {"English", 1}, {"Japanese", 2}};
+        static const std::vector<std::pair<const char*, int>> t = {
+            {"Chinese", 0}, {"English", 1}, {"Japanese", 2}};
         return t;
     }
 };

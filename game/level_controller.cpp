@@ -33,14 +33,17 @@ void LevelController::Awake() {
     spawnPlayer();
 }
 
-void LevelController::Start() { ScenePropItem::RandomWeapon(); }
+void LevelController::Start() {
+    ScenePropItem::RandomWeapon();
+}
 
 void LevelController::OnDestroy() {
     if (Instance == this) Instance.reset();
 }
 
 void LevelController::spawnPlayer() {
-    if (engine::Transform* marker = transform().Find(paths::kPlayerMarker)) marker->gameObject().SetActive(false);
+    if (engine::Transform* marker = transform().Find(paths::kPlayerMarker))
+        marker->gameObject().SetActive(false);
     engine::Transform* point = SkinPoint.get();
     if (!point) {
         Log::Error("LevelController on ", name(), ": SkinPoint is not set; no player is spawned");

@@ -15,7 +15,7 @@ class DoorSwitchGroup;
 // comes to life, lets the weapon points choose on its first frame, and holds the level's kind,
 // ammunition counts, door switches, the play-started flag and the level shake.
 class LevelController : public engine::Component {
-public:
+  public:
     enum class LevelType { Normal = 0, Hostage = 1, Kill = 2, Key = 3 };
 
     static constexpr float kShakeInterval = 0.03f;
@@ -50,7 +50,7 @@ public:
     // The spawned player model, or null.
     engine::GameObject* player() const { return player_.get(); }
 
-private:
+  private:
     void spawnPlayer();
     void shakeStep();
     engine::Ref<engine::GameObject> player_;

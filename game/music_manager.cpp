@@ -36,7 +36,9 @@ MusicManager& MusicManager::Instance() {
     return *slot;
 }
 
-void MusicManager::ResetInstance() { Slot().reset(); }
+void MusicManager::ResetInstance() {
+    Slot().reset();
+}
 
 MusicManager::MusicManager() {
     MusicOn = engine::PlayerPrefs::GetInt(prefs::kMusicOn, 1) == 1;
@@ -53,7 +55,8 @@ void MusicManager::EnsureObjects() {
     if (!EffectsParent) EffectsParent = &MakeServiceObject(kEffectsObjectName)->transform();
 }
 
-void MusicManager::PlayOneShot(const std::shared_ptr<const engine::AudioClip>& clip, const std::string& objectName) {
+void MusicManager::PlayOneShot(const std::shared_ptr<const engine::AudioClip>& clip,
+                               const std::string& objectName) {
     GameObject* go = engine::CreateGameObject(objectName, EffectsParent.get());
     engine::AudioSource* src = go->AddComponent<engine::AudioSource>();
     src->SetClip(engine::AudioClipRef(clip));
@@ -63,7 +66,7 @@ void MusicManager::PlayOneShot(const std::shared_ptr<const engine::AudioClip>& c
         [](const std::any& p) {
             if (MusicManager* m = Slot().get()) m->removeSound(p);
         },
-                                                     std::any(Ref<GameObject>(go)), clip->length() + kRemoveAfterClip);
+        std::any(Ref<GameObject>(go)), clip->length() + kRemoveAfterClip);
 }
 
 void MusicManager::PlaySound(const std::string& name) {
@@ -129,13 +132,17 @@ void MusicManager::ActiveBGM(bool active) {
         src->Stop();
 }
 
-void MusicManager::ActiveSound(bool active) { EffectsOn = active; }
+void MusicManager::ActiveSound(bool active) {
+    EffectsOn = active;
+}
 
 void MusicManager::SetBGMVolume(float volume) {
     if (engine::AudioSource* src = MusicSource.get()) src->SetVolume(volume);
 }
 
-void MusicManager::SetSoundVolume(float volume) { SoundVolume = volume; }
+void MusicManager::SetSoundVolume(float volume) {
+    SoundVolume = volume;
+}
 
 void MusicManager::StopBGM() {
     if (engine::AudioSource* src = MusicSource.get()) src->Stop();

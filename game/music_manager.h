@@ -18,7 +18,7 @@ namespace game {
 // looping effect, by name from the audio folder. Made on first use; the two switches are read from
 // the stored settings then, and ActiveSound/ActiveBGM change them afterwards.
 class MusicManager {
-public:
+  public:
     static constexpr const char* kMusicObjectName = "MusicSource";
     static constexpr const char* kEffectsObjectName = "SoundEffects";
     // Extra life of a one-shot effect object after its clip ends, in seconds of real time.
@@ -47,7 +47,7 @@ public:
     bool EffectsOn = true;
     std::vector<engine::Ref<engine::AudioSource>> LoopSources;
 
-private:
+  private:
     MusicManager();
     void EnsureObjects();
     void PlayOneShot(const std::shared_ptr<const engine::AudioClip>& clip, const std::string& objectName);

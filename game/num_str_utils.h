@@ -6,7 +6,7 @@ namespace game {
 
 // Large counts with a unit suffix: 1050 -> "1.05K", 2345678 -> "2.34M" (decimals truncated).
 class NumStrUtils {
-public:
+  public:
     static constexpr const char* kSeparator = ".";
     static constexpr const char* kThousands = "K";
     static constexpr const char* kMillions = "M";

@@ -15,30 +15,66 @@ PlayerData& PlayerData::Instance() {
     return instance;
 }
 
-int PlayerData::CurLevel() const { return PlayerPrefs::GetInt(prefs::kCurLevel, 1); }
-void PlayerData::SetCurLevel(int v) { PlayerPrefs::SetInt(prefs::kCurLevel, v); }
-int PlayerData::CurGold() const { return PlayerPrefs::GetInt(prefs::kCurGold, 0); }
-void PlayerData::SetCurGold(int v) { PlayerPrefs::SetInt(prefs::kCurGold, v); }
-int PlayerData::CurGem() const { return PlayerPrefs::GetInt(prefs::kCurGem, 0); }
-void PlayerData::SetCurGem(int v) { PlayerPrefs::SetInt(prefs::kCurGem, v); }
-float PlayerData::CurSkinProgress() const { return PlayerPrefs::GetFloat(prefs::kCurSkinProgress, 0.0f); }
-void PlayerData::SetCurSkinProgress(float v) { PlayerPrefs::SetFloat(prefs::kCurSkinProgress, v); }
-std::string PlayerData::GetSkin() const { return PlayerPrefs::GetString(prefs::kGetSkin, prefs::kNoPendingSkin); }
-void PlayerData::SetGetSkin(const std::string& v) { PlayerPrefs::SetString(prefs::kGetSkin, v); }
-int PlayerData::IPOn() const { return PlayerPrefs::GetInt(prefs::kIPOn, 1); }
-void PlayerData::SetIPOn(int v) { PlayerPrefs::SetInt(prefs::kIPOn, v); }
-int PlayerData::playCounts() const { return PlayerPrefs::GetInt(prefs::kPlayCounts, 0); }
-void PlayerData::SetplayCounts(int v) { PlayerPrefs::SetInt(prefs::kPlayCounts, v); }
-bool PlayerData::ActiveVibar() const { return PlayerPrefs::GetInt(prefs::kActiveVibar, 1) == 1; }
-bool PlayerData::First() const { return PlayerPrefs::GetInt(prefs::kFirst, 0) != 0; }
-void PlayerData::StoreFirst(bool v) { PlayerPrefs::SetInt(prefs::kFirst, v ? 1 : 0); }
+int PlayerData::CurLevel() const {
+    return PlayerPrefs::GetInt(prefs::kCurLevel, 1);
+}
+void PlayerData::SetCurLevel(int v) {
+    PlayerPrefs::SetInt(prefs::kCurLevel, v);
+}
+int PlayerData::CurGold() const {
+    return PlayerPrefs::GetInt(prefs::kCurGold, 0);
+}
+void PlayerData::SetCurGold(int v) {
+    PlayerPrefs::SetInt(prefs::kCurGold, v);
+}
+int PlayerData::CurGem() const {
+    return PlayerPrefs::GetInt(prefs::kCurGem, 0);
+}
+void PlayerData::SetCurGem(int v) {
+    PlayerPrefs::SetInt(prefs::kCurGem, v);
+}
+float PlayerData::CurSkinProgress() const {
+    return PlayerPrefs::GetFloat(prefs::kCurSkinProgress, 0.0f);
+}
+void PlayerData::SetCurSkinProgress(float v) {
+    PlayerPrefs::SetFloat(prefs::kCurSkinProgress, v);
+}
+std::string PlayerData::GetSkin() const {
+    return PlayerPrefs::GetString(prefs::kGetSkin, prefs::kNoPendingSkin);
+}
+void PlayerData::SetGetSkin(const std::string& v) {
+    PlayerPrefs::SetString(prefs::kGetSkin, v);
+}
+int PlayerData::IPOn() const {
+    return PlayerPrefs::GetInt(prefs::kIPOn, 1);
+}
+void PlayerData::SetIPOn(int v) {
+    PlayerPrefs::SetInt(prefs::kIPOn, v);
+}
+int PlayerData::playCounts() const {
+    return PlayerPrefs::GetInt(prefs::kPlayCounts, 0);
+}
+void PlayerData::SetplayCounts(int v) {
+    PlayerPrefs::SetInt(prefs::kPlayCounts, v);
+}
+bool PlayerData::ActiveVibar() const {
+    return PlayerPrefs::GetInt(prefs::kActiveVibar, 1) == 1;
+}
+bool PlayerData::First() const {
+    return PlayerPrefs::GetInt(prefs::kFirst, 0) != 0;
+}
+void PlayerData::StoreFirst(bool v) {
+    PlayerPrefs::SetInt(prefs::kFirst, v ? 1 : 0);
+}
 
 void PlayerData::SetFirst(bool v) {
     StoreFirst(v);
     engine::Engine::Current().LoadScene(0);
 }
 
-bool PlayerData::Debugger() const { return PlayerPrefs::GetInt(prefs::kDebugger, 0) != 0; }
+bool PlayerData::Debugger() const {
+    return PlayerPrefs::GetInt(prefs::kDebugger, 0) != 0;
+}
 
 void PlayerData::SetDebugger(bool v) {
     PlayerPrefs::SetInt(prefs::kDebugger, v ? 1 : 0);

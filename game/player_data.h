@@ -6,7 +6,7 @@ namespace game {
 // The player's saved progress and switches. Every property reads or writes the stored settings at
 // the moment of use: no cache, no save step. One instance per process, made on first use.
 class PlayerData {
-public:
+  public:
     static PlayerData& Instance();
 
     int CurLevel() const;
@@ -39,7 +39,7 @@ public:
     // The revive of the current attempt has been used; in memory only.
     bool HasRevived = false;
 
-private:
+  private:
     PlayerData() = default;
 };
 

@@ -24,13 +24,16 @@
 namespace game {
 
 void RegisterGameComponents(engine::ComponentRegistry& r) {
-    r.Register<GameManager>("GameManager").Field("CurMaxLevel", &GameManager::CurMaxLevel).Field("IsMMOUser", &GameManager::IsMMOUser);
+    r.Register<GameManager>("GameManager")
+        .Field("CurMaxLevel", &GameManager::CurMaxLevel)
+        .Field("IsMMOUser", &GameManager::IsMMOUser);
     r.Register<LevelController>("LevelController")
         .Field("SkinPoint", &LevelController::SkinPoint)
         .Field("KnifeNum", &LevelController::KnifeNum)
         .Field("GunNum", &LevelController::GunNum)
         .Field("RifleNum", &LevelController::RifleNum)
-        .Field("type", &LevelController::type);
+        // In templates "type" names the component itself, so the level's kind is "LevelType".
+        .Field("LevelType", &LevelController::type);
     r.Register<DontDestroy>("DontDestroy");
     r.Register<SchedulerDriver>("SchedulerDriver");
     r.Register<AutoSound>("AutoSound")

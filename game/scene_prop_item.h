@@ -8,7 +8,7 @@ namespace game {
 
 // A weapon point of a level. Not built yet: the pickups issue fills in the choice of weapons.
 class ScenePropItem : public engine::Component {
-public:
+  public:
     static std::vector<engine::Ref<ScenePropItem>> AllWeaponPoints;
     // Chooses the weapon of every registered point, then empties the list.
     static void RandomWeapon() { AllWeaponPoints.clear(); }

@@ -12,13 +12,13 @@ class DelayPair;
 // tick-until-true callbacks, per-frame updates, due delayed calls. A callback that throws is logged
 // and its record removed; the pass goes on.
 class SchedulerDriver : public engine::Component {
-public:
+  public:
     void Update() override;
 
     // Per-frame updates to remove after the next update pass.
     std::vector<std::string> mNeedDeleteMonoUpdate;
 
-private:
+  private:
     void stopCoroutine();
     void startCoroutines();
     void runKeyed();

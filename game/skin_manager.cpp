@@ -84,7 +84,8 @@ void SkinManager::LoadAsset() {
         }
         std::string name = skin["name"].get<std::string>();
         if (name.empty() || name.find_first_of(",-") != std::string::npos) {
-            Log::Error("SkinManager: ", at, ": skin name '", name, "' is empty or holds ',' or '-'; left out");
+            Log::Error("SkinManager: ", at, ": skin name '", name,
+                       "' is empty or holds ',' or '-'; left out");
             continue;
         }
         if (SkinConfigs.count(name)) {
@@ -100,13 +101,15 @@ bool SkinManager::LoadStored(const std::string& text) {
     size_t start = 0;
     while (start <= text.size()) {
         size_t comma = text.find(',', start);
-        std::string entry = text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
+        std::string entry =
+            text.substr(start, comma == std::string::npos ? std::string::npos : comma - start);
         start = comma == std::string::npos ? text.size() + 1 : comma + 1;
         size_t dash = entry.find('-');
         std::optional<bool> flag;
         if (dash != std::string::npos) {
             size_t end = entry.find('-', dash + 1);
-            flag = ParseFlag(entry.substr(dash + 1, end == std::string::npos ? std::string::npos : end - dash - 1));
+            flag = ParseFlag(
+                entry.substr(dash + 1, end == std::string::npos ? std::string::npos : end - dash - 1));
         }
         if (dash == std::string::npos || dash == 0 || !flag) {
             Log::Error("SkinManager: stored unlock entry '", entry, "' is malformed; skipped");
@@ -131,7 +134,8 @@ void SkinManager::Load() {
     if (!stored.empty()) {
         if (LoadStored(stored)) return;
         // Nothing usable survived: rebuild the catalogue as on a first run rather than leave it empty.
-        Log::Error("SkinManager: stored unlock text '", stored, "' holds no valid entry; the catalogue is rebuilt");
+        Log::Error("SkinManager: stored unlock text '", stored,
+                   "' holds no valid entry; the catalogue is rebuilt");
         UnlockMap.clear();
         unlockIndex_.clear();
         LockedSkins.clear();
@@ -161,8 +165,12 @@ void SkinManager::saveSkinData() {
     PlayerPrefs::SetString(prefs::kSkinUnlock, text);
 }
 
-std::string SkinManager::CurSkin() const { return PlayerPrefs::GetString(prefs::kCurSkin, paths::kDefaultSkin); }
-void SkinManager::SetCurSkin(const std::string& skin) { PlayerPrefs::SetString(prefs::kCurSkin, skin); }
+std::string SkinManager::CurSkin() const {
+    return PlayerPrefs::GetString(prefs::kCurSkin, paths::kDefaultSkin);
+}
+void SkinManager::SetCurSkin(const std::string& skin) {
+    PlayerPrefs::SetString(prefs::kCurSkin, skin);
+}
 
 void SkinManager::SetSkin(const std::string& skin) {
     const auto* e = FindEntry(skin);
@@ -194,7 +202,9 @@ bool SkinManager::IsSkinUnlocked(const std::string& skinName) const {
     return e && e->second;
 }
 
-bool SkinManager::IsAllSkinUnlocked() const { return LockedSkins.empty(); }
+bool SkinManager::IsAllSkinUnlocked() const {
+    return LockedSkins.empty();
+}
 
 const engine::Json* SkinManager::GetSkinConfig(const std::string& skinName) const {
     auto it = SkinConfigs.find(skinName);

@@ -13,7 +13,7 @@ namespace game {
 // The catalogue of player skins: which exist (fixed at the first run from the skin list asset), which
 // are unlocked (one stored text), which is worn, and a shuffle bag over the locked ones.
 class SkinManager {
-public:
+  public:
     static SkinManager& Instance();
 
     void Load();
@@ -39,7 +39,7 @@ public:
     const std::vector<std::string>& lockedSkins() const { return LockedSkins; }
     const std::vector<std::string>& randomBag() const { return RandomBag; }
 
-private:
+  private:
     SkinManager() = default;
     bool AddToCatalogue(const std::string& name, bool unlocked);
     std::pair<std::string, bool>* FindEntry(const std::string& name);

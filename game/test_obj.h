@@ -6,7 +6,7 @@ namespace game {
 
 // Registers itself when it comes to life; a developer hook that nothing reads.
 class TestObj : public engine::Component {
-public:
+  public:
     static engine::Ref<TestObj> Instance;
     void Awake() override { Instance = this; }
 };

@@ -6,7 +6,11 @@ namespace {
 UiBridge* gBridge = nullptr;
 }
 
-UiBridge* UiBridge::Get() { return gBridge; }
-void UiBridge::Install(UiBridge* bridge) { gBridge = bridge; }
+UiBridge* UiBridge::Get() {
+    return gBridge;
+}
+void UiBridge::Install(UiBridge* bridge) {
+    gBridge = bridge;
+}
 
 }  // namespace game

@@ -6,7 +6,7 @@ namespace game {
 // What the game core asks of the screens (UIManager, GameUI, HudManager). The ui library sits above
 // the game and implements this; the game calls through it so that it links no ui code.
 class UiBridge {
-public:
+  public:
     virtual ~UiBridge() = default;
 
     // UIManager.Open(uiName, []) and UIManager.IsUIOpened(uiName).

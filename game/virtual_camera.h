@@ -8,7 +8,7 @@ namespace game {
 // The follow-camera rig's virtual camera: a stand-in that only holds its follow target; CameraFollow
 // moves the real camera.
 class VirtualCamera : public engine::Component {
-public:
+  public:
     engine::Ref<engine::Transform> Follow;
 };
 

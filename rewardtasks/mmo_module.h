@@ -10,7 +10,7 @@ namespace rewardtasks {
 // Not built yet: only the start check the level load calls, remembering its arguments. The
 // reward-task module issue replaces this file.
 class MMOModule : public engine::Component {
-public:
+  public:
     static constexpr const char* kObjectName = "MMOModule";
 
     // Made on first use, switched off and kept across scene loads.

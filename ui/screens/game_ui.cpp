@@ -1,0 +1,7 @@
+#include "ui/screens/game_ui.h"
+
+namespace ui {
+
+engine::Ref<GameUI> GameUI::Instance;
+
+}  // namespace ui

@@ -1,0 +1,44 @@
+#include "ui/screens/screen_bridge.h"
+
+#include "engine/core/log.h"
+#include "ui/hud/hud_manager.h"
+#include "ui/screens/game_ui.h"
+#include "ui/screens/ui_manager.h"
+
+namespace ui {
+
+void ScreenBridge::Open(const std::string& uiName) {
+    UIManager::Instance().Open(uiName, {});
+}
+
+bool ScreenBridge::IsUIOpened(const std::string& uiName) {
+    return UIManager::Instance().IsUIOpened(uiName);
+}
+
+void ScreenBridge::SetEnemyNum(int count) {
+    GameUI* gameUI = GameUI::Instance.get();
+    if (!gameUI) {
+        engine::Log::Error("LoadLevel: GameUI is not open; the guard count ", count, " is not shown");
+        return;
+    }
+    gameUI->EnemyNum = count;
+    // The guard counter's text is written by GameUI once engine/ui's text control exists.
+}
+
+void ScreenBridge::ClearLevelHud() {
+    HudManager* hud = HudManager::Instance.get();
+    if (!hud) {
+        engine::Log::Error("LoadLevel: the scene has no HudManager");
+        return;
+    }
+    hud->ClearEnemyQuestionMarkEmojis();
+    hud->ClearEnemyExclamationMarkEmojis();
+    hud->ClearEnemyHuds();
+    hud->RemovePlayerHud();
+}
+
+void ScreenBridge::OnGameStart() {
+    if (HudManager* hud = HudManager::Instance.get()) hud->OnGameStart();
+}
+
+}  // namespace ui

@@ -1,0 +1,29 @@
+#pragma once
+#include <any>
+#include <functional>
+
+#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+
+namespace ui {
+
+// Forwards the toggle's value changes on its object to the one registered callback.
+class ToggleListener : public engine::Component {
+  public:
+    using OnToggleCallBack = std::function<void(engine::Transform* trans, const std::any& param, bool value)>;
+
+    // A null callback is allowed: the toggle then reports nothing.
+    static ToggleListener* SetToggleCallBack(engine::Transform* trans, OnToggleCallBack callBack,
+                                             std::any param = {});
+    // The toggle's change event (engine/ui's Toggle calls it once that exists).
+    void OnToggleValueChanged(bool value);
+    // Calls the callback directly; one must be registered.
+    void CallBack(bool v);
+    const std::any& GetParam() const { return param_; }
+
+  private:
+    OnToggleCallBack callBack_;
+    std::any param_;
+};
+
+}  // namespace ui
