@@ -7,7 +7,9 @@
 
 namespace game {
 
-void AttackArea::Start() { OnLoseEnemy(); }
+void AttackArea::Start() {
+    OnLoseEnemy();
+}
 
 void AttackArea::SetRadius(float radius) {
     Radius = radius;
@@ -34,7 +36,8 @@ void AttackArea::OnFindEnemy() {
 }
 
 void AttackArea::setColor(const engine::Color& c) {
-    if (engine::MeshRenderer* r = GetComponent<engine::MeshRenderer>()) r->material().SetColor(names::kColorProp, c);
+    engine::MeshRenderer* r = GetComponent<engine::MeshRenderer>();
+    if (engine::Material* m = r ? r->material() : nullptr) m->SetColor(names::kColorProp, c);
 }
 
 }  // namespace game

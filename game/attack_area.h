@@ -6,7 +6,7 @@ namespace game {
 
 // The range circle under the player: its scale shows the reach of the weapon in hand.
 class AttackArea : public engine::Component {
-public:
+  public:
     int Num = 60;
     float Radius = 8.0f;
     engine::Color Red{1, 0, 0, 1};
@@ -18,7 +18,7 @@ public:
     void OnLoseEnemy();
     void OnFindEnemy();
 
-private:
+  private:
     void setColor(const engine::Color& c);
     bool found_ = false;
 };

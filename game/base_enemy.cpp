@@ -11,13 +11,13 @@
 #include "engine/physics/ragdoll.h"
 #include "engine/scene/engine.h"
 #include "engine/time/time.h"
+#include "game/eye_area.h"
 #include "game/gameplay_layers.h"
 #include "game/gameplay_names.h"
-#include "game/hostage.h"
-#include "game/scene_money_drop_item.h"
 #include "game/gameplay_services.h"
+#include "game/hostage.h"
 #include "game/player_controller.h"
-#include "game/eye_area.h"
+#include "game/scene_money_drop_item.h"
 
 namespace game {
 
@@ -33,9 +33,13 @@ vec3 Flat(vec3 v) {
     return v;
 }
 
-float Now() { return engine::Time::realtimeSinceStartup(); }
+float Now() {
+    return engine::Time::realtimeSinceStartup();
+}
 
-bool Hiding(const PlayerController* p) { return !p || p->IsHiding(); }
+bool Hiding(const PlayerController* p) {
+    return !p || p->IsHiding();
+}
 
 }  // namespace
 
@@ -47,8 +51,10 @@ void BaseEnemy::comingToLife() {
     mAgent = GetComponent<engine::NavMeshAgent>();
     animator_ = GetComponent<engine::Animator>();
     eyes_ = GetComponentInChildren<EyeArea>(true);
-    if (engine::NavMeshAgent* a = mAgent.get()) a->speed = Speed;
-    else engine::Log::Error("Guard '", gameObject().name(), "': no NavMeshAgent");
+    if (engine::NavMeshAgent* a = mAgent.get())
+        a->speed = Speed;
+    else
+        engine::Log::Error("Guard '", gameObject().name(), "': no NavMeshAgent");
     mAttack = 3;
     mMaxHp = 3;
     mCurHp = 3;
@@ -56,7 +62,9 @@ void BaseEnemy::comingToLife() {
     toIdle();
 }
 
-void BaseEnemy::OnDestroy() { unlist(); }
+void BaseEnemy::OnDestroy() {
+    unlist();
+}
 
 void BaseEnemy::unlist() {
     std::erase_if(AllEnemys, [this](const engine::Ref<BaseEnemy>& e) { return e == this || !e; });
@@ -66,15 +74,32 @@ void BaseEnemy::unlist() {
 
 void BaseEnemy::Update() {
     switch (CurState) {
-        case State::Wait: waiting(); break;
-        case State::Idle: idle(); break;
-        case State::Patroll: patroll(); break;
-        case State::Attack: attack(); break;
-        case State::OnSpyCamCatch: onCamCatchPlayer(); break;
-        case State::TurnToSpyCam: turnToSpyCam(); break;
-        case State::RunToSpyCam: runToSpyCam(); break;
-        case State::OnStepNear: stepNear(); break;
-        case State::Dead: break;
+        case State::Wait:
+            waiting();
+            break;
+        case State::Idle:
+            idle();
+            break;
+        case State::Patroll:
+            patroll();
+            break;
+        case State::Attack:
+            attack();
+            break;
+        case State::OnSpyCamCatch:
+            onCamCatchPlayer();
+            break;
+        case State::TurnToSpyCam:
+            turnToSpyCam();
+            break;
+        case State::RunToSpyCam:
+            runToSpyCam();
+            break;
+        case State::OnStepNear:
+            stepNear();
+            break;
+        case State::Dead:
+            break;
     }
     checkingPlayer();
     checkingHostage();
@@ -261,7 +286,8 @@ void BaseEnemy::OnGunShoot(const vec3& position) {
 
 void BaseEnemy::OnObjBreak(const vec3& position) {
     const vec3 g = transform().position();
-    if (glm::length(Flat(position - g)) <= BreakWakeDistance) OnCamCatchPlayer(vec3(position.x, g.y, position.z));
+    if (glm::length(Flat(position - g)) <= BreakWakeDistance)
+        OnCamCatchPlayer(vec3(position.x, g.y, position.z));
 }
 
 void BaseEnemy::OnStepNear(const vec3& position) {
@@ -297,7 +323,8 @@ void BaseEnemy::OnAttackByPlayer(int attack) {
     // A dead guard takes no more hits: a second death would report a second kill and drop more coins.
     if (CurState == State::Dead) return;
     mCurHp -= attack;
-    services::UpdateEnemyHud(*this, mMaxHp != 0 ? static_cast<float>(mCurHp) / static_cast<float>(mMaxHp) : 0.0f);
+    services::UpdateEnemyHud(*this,
+                             mMaxHp != 0 ? static_cast<float>(mCurHp) / static_cast<float>(mMaxHp) : 0.0f);
     if (mCurHp > 0) return;
     unlist();
     services::RemoveEnemyHud(*this);
@@ -326,13 +353,19 @@ void BaseEnemy::addDeadForce() {
     engine::Ragdoll::Release(gameObject(), away * 10.0f + math::Up() * 2.0f);
 }
 
-void BaseEnemy::onEnemyDead() { gameObject().SetActive(false); }
+void BaseEnemy::onEnemyDead() {
+    gameObject().SetActive(false);
+}
 
 // ---------------------------------------------------------------- helpers
 
-engine::NavMeshAgent* BaseEnemy::agent() const { return mAgent.get(); }
+engine::NavMeshAgent* BaseEnemy::agent() const {
+    return mAgent.get();
+}
 
-EyeArea* BaseEnemy::eyes() const { return eyes_.get(); }
+EyeArea* BaseEnemy::eyes() const {
+    return eyes_.get();
+}
 
 void BaseEnemy::setAction(int value) {
     if (engine::Animator* a = animator_.get()) a->SetInteger(names::kActionParam, value);
@@ -351,9 +384,13 @@ void BaseEnemy::setDestination(const vec3& p) {
     if (engine::NavMeshAgent* a = agent()) a->SetDestination(p);
 }
 
-void BaseEnemy::stop() { setDestination(transform().position()); }
+void BaseEnemy::stop() {
+    setDestination(transform().position());
+}
 
-vec3 BaseEnemy::facing() const { return transform().forward(); }
+vec3 BaseEnemy::facing() const {
+    return transform().forward();
+}
 
 void BaseEnemy::setFacing(const vec3& f) {
     const vec3 n = math::Normalize(f);

@@ -20,8 +20,18 @@ class Hostage;
 // followers, hears alarms and footsteps, chases, strikes and dies. The kinds supply the quiet
 // behaviour through toIdle, idle and patroll.
 class BaseEnemy : public engine::Component {
-public:
-    enum class State { Wait = 0, Idle, Patroll, Attack, OnSpyCamCatch, TurnToSpyCam, RunToSpyCam, OnStepNear, Dead };
+  public:
+    enum class State {
+        Wait = 0,
+        Idle,
+        Patroll,
+        Attack,
+        OnSpyCamCatch,
+        TurnToSpyCam,
+        RunToSpyCam,
+        OnStepNear,
+        Dead
+    };
 
     // Living guards in the order they came to life.
     static std::vector<engine::Ref<BaseEnemy>> AllEnemys;
@@ -66,7 +76,7 @@ public:
     engine::NavMeshAgent* agent() const;
     int action() const;
 
-protected:
+  protected:
     virtual void onCamCatchPlayer() {}
     virtual void waiting() {}
     virtual void toIdle() {}
@@ -105,7 +115,7 @@ protected:
     float mLastStepTime = 0;
     float mRunStartTime = 0;
 
-private:
+  private:
     enum class Seen { OutOfRange, Yes, Alarmed, No };
     // The cone test and sight ray for one point; raises the near alarm when not seen.
     Seen look(const engine::vec3& p);

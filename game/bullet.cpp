@@ -43,7 +43,9 @@ void Bullet::CreateBullet(const engine::vec3& position, const engine::vec3& dire
     if (BulletFireTemp) engine::Instantiate(*BulletFireTemp, position, facing);
 }
 
-void Bullet::Start() { age_ = 0; }
+void Bullet::Start() {
+    age_ = 0;
+}
 
 void Bullet::FixedUpdate() {
     if (done_) return;

@@ -13,7 +13,7 @@ namespace game {
 // A shot of the gun or rifle. It flies straight, sweeps each physics step's path for guards and solid
 // geometry so that it cannot pass through thin walls, and expires after its lifetime.
 class Bullet : public engine::Component {
-public:
+  public:
     static constexpr float kLifetime = 2.0f;
 
     static const engine::Template* BulletTemp;
@@ -31,7 +31,7 @@ public:
     void OnTriggerEnter(engine::GameObject& other) override;
     void OnCollisionEnter(engine::GameObject& other) override { OnTriggerEnter(other); }
 
-private:
+  private:
     void hit(engine::GameObject& other);
     float age_ = 0;
     bool done_ = false;

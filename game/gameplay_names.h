@@ -8,7 +8,7 @@ inline constexpr const char* kActionParam = "action";
 // Body, range-circle and view-fan tint.
 inline constexpr const char* kColorProp = "_Color";
 // The colour a wall or crawl zone gives the camouflage materials.
-inline constexpr const char* kCamoColorProp = "_CamoColor";
+inline constexpr const char* kCamoColorProp = "_CamouflageColor";
 // The float a camouflage fader moves between 0 and 1 (ColorChangeAnim's default BarParam).
 inline constexpr const char* kCamoAmountProp = "_CamoAmount";
 // The fade value and tint of a hiding spot's materials.
@@ -16,7 +16,7 @@ inline constexpr const char* kHideFadeProp = "_Fade";
 inline constexpr const char* kHideTintProp = "_Tint";
 // Background colour of the camera's full-screen pass and the shader it is made from.
 inline constexpr const char* kEffectBgColorProp = "_BGColor";
-inline constexpr const char* kEffectShader = "Hidden/CameraEffect";
+inline constexpr const char* kEffectShader = "FullScreen/Background";
 
 // Player walking loops.
 inline constexpr const char* kWalkLoopSound = "walk";

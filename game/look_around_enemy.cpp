@@ -31,7 +31,8 @@ void LookAroundEnemy::idle() {
         setAction(1);
     }
     if (!mArrived) return;
-    const engine::vec3 goal = math::AngleAxis(mSweepLeft ? LeftAngle : RightAngle, math::Up()) * math::Forward();
+    const engine::vec3 goal =
+        math::AngleAxis(mSweepLeft ? LeftAngle : RightAngle, math::Up()) * math::Forward();
     const float t = TurnDuration > 0 ? math::Clamp01((now - mSweepStartTime) / TurnDuration) : 1.0f;
     setFacing(mSweepStartFacing + (goal - mSweepStartFacing) * t);
     if (now - mSweepStartTime >= TurnDuration) {

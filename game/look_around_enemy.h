@@ -5,7 +5,7 @@ namespace game {
 
 // Returns to its post and sweeps its gaze between two fixed world directions.
 class LookAroundEnemy : public BaseEnemy {
-public:
+  public:
     float LeftAngle = -30.0f;
     float RightAngle = 30.0f;
     float TurnDuration = 1.0f;
@@ -18,7 +18,7 @@ public:
     float mSweepStartTime = 0;
     engine::vec3 mSweepStartFacing{0, 0, 1};
 
-protected:
+  protected:
     void toIdle() override;
     void idle() override;
 };

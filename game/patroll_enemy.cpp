@@ -14,18 +14,22 @@ namespace game {
 
 void PatrollEnemy::Awake() {
     PatrolEnemyIndex = engine::Random::Global().Range(1, 5);
-    const std::string path = std::string(services::ContentVariant() == 1 ? names::kGuardModelFolderA
-                                                                         : names::kGuardModelFolderB) +
-                             std::to_string(PatrolEnemyIndex);
+    const std::string path =
+        std::string(services::ContentVariant() == 1 ? names::kGuardModelFolderA : names::kGuardModelFolderB) +
+        std::to_string(PatrolEnemyIndex);
     if (const engine::Template* t = engine::Resources::Load(path)) {
         if (engine::GameObject* model = engine::Instantiate(*t, &transform(), false)) {
             (void)model;
             engine::Animator* own = GetComponent<engine::Animator>();
-            engine::Transform* last = transform().childCount() > 0 ? transform().GetChild(transform().childCount() - 1)
-                                                                   : nullptr;
-            engine::Animator* modelAnimator = last ? last->gameObject().GetComponent<engine::Animator>() : nullptr;
-            if (own && modelAnimator) own->SetAvatar(modelAnimator->avatar());
-            else engine::Log::Error("PatrollEnemy '", gameObject().name(), "': no animator to drive model ", path);
+            engine::Transform* last =
+                transform().childCount() > 0 ? transform().GetChild(transform().childCount() - 1) : nullptr;
+            engine::Animator* modelAnimator =
+                last ? last->gameObject().GetComponent<engine::Animator>() : nullptr;
+            if (own && modelAnimator)
+                own->SetAvatar(modelAnimator->avatar());
+            else
+                engine::Log::Error("PatrollEnemy '", gameObject().name(), "': no animator to drive model ",
+                                   path);
         }
     }
     transform().SetLocalScale(engine::vec3(1));
@@ -41,8 +45,10 @@ engine::Transform* PatrollEnemy::point(int index) const {
 void PatrollEnemy::toIdle() {
     CurState = State::Patroll;
     mPatrolIndex = 0;
-    if (engine::Transform* p = point(0)) setDestination(p->position());
-    else engine::Log::Error("PatrollEnemy '", gameObject().name(), "': no patrol point");
+    if (engine::Transform* p = point(0))
+        setDestination(p->position());
+    else
+        engine::Log::Error("PatrollEnemy '", gameObject().name(), "': no patrol point");
     setAction(1);
 }
 

@@ -7,18 +7,18 @@ namespace game {
 
 // Walks a loop of points, in order, starting again at the first after every alarm or chase.
 class PatrollEnemy : public BaseEnemy {
-public:
+  public:
     std::vector<engine::Ref<engine::Transform>> PatrollPoint;
     int PatrolEnemyIndex = 0;
     int mPatrolIndex = 0;
 
     void Awake() override;
 
-protected:
+  protected:
     void toIdle() override;
     void patroll() override;
 
-private:
+  private:
     engine::Transform* point(int index) const;
 };
 

@@ -8,11 +8,11 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/time/time.h"
+#include "game/attack_area.h"
 #include "game/base_enemy.h"
+#include "game/bullet.h"
 #include "game/gameplay_layers.h"
 #include "game/gameplay_names.h"
-#include "game/attack_area.h"
-#include "game/bullet.h"
 #include "game/gameplay_services.h"
 #include "game/player_controller.h"
 
@@ -39,7 +39,9 @@ void PlayerController::CancelWeapon() {
     loadWeapon();
 }
 
-void PlayerController::OnGetWeapon(WeaponType weaponType) { services::GameUIOnGetWeapon(weaponType); }
+void PlayerController::OnGetWeapon(WeaponType weaponType) {
+    services::GameUIOnGetWeapon(weaponType);
+}
 
 void PlayerController::loadWeapon() {
     engine::Transform* wp = WeaponPoint.get();
@@ -55,10 +57,17 @@ void PlayerController::loadWeapon() {
     setRangeCircleForWeapon();
     const char* path = nullptr;
     switch (CurWeaponState) {
-        case WeaponType::Knife: path = names::kKnifeHandPath; break;
-        case WeaponType::Gun: path = names::kGunHandPath; break;
-        case WeaponType::Rifle: path = names::kRifleHandPath; break;
-        default: return;
+        case WeaponType::Knife:
+            path = names::kKnifeHandPath;
+            break;
+        case WeaponType::Gun:
+            path = names::kGunHandPath;
+            break;
+        case WeaponType::Rifle:
+            path = names::kRifleHandPath;
+            break;
+        default:
+            return;
     }
     if (!wp) return;
     const engine::Template* t = engine::Resources::Load(path);
@@ -115,10 +124,17 @@ void PlayerController::attackCheck() {
 
 void PlayerController::startAttack() {
     switch (CurWeaponState) {
-        case WeaponType::Knife: setAction(9); break;
-        case WeaponType::Gun: setAction(11); break;
-        case WeaponType::Rifle: setAction(13); break;
-        default: break;
+        case WeaponType::Knife:
+            setAction(9);
+            break;
+        case WeaponType::Gun:
+            setAction(11);
+            break;
+        case WeaponType::Rifle:
+            setAction(13);
+            break;
+        default:
+            break;
     }
 }
 
@@ -197,6 +213,8 @@ void PlayerController::endStrike(int counter) {
     toIdle();
 }
 
-void PlayerController::OnAttackOver() { toIdle(); }
+void PlayerController::OnAttackOver() {
+    toIdle();
+}
 
 }  // namespace game

@@ -11,16 +11,16 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/time/time.h"
+#include "game/attack_area.h"
+#include "game/base_enemy.h"
 #include "game/color_change_anim.h"
 #include "game/color_change_obj.h"
 #include "game/color_change_obj_crawl.h"
-#include "game/hiding_obj.h"
-#include "game/base_enemy.h"
 #include "game/gameplay_layers.h"
 #include "game/gameplay_names.h"
-#include "game/hostage.h"
-#include "game/attack_area.h"
 #include "game/gameplay_services.h"
+#include "game/hiding_obj.h"
+#include "game/hostage.h"
 
 namespace game {
 
@@ -37,7 +37,8 @@ void PlayerController::Awake() {
     body_ = GetComponent<engine::Rigidbody>();
     animator_ = GetComponent<engine::Animator>();
     if (!body_) engine::Log::Error("PlayerController '", gameObject().name(), "': no Rigidbody on the root");
-    if (!animator_) engine::Log::Error("PlayerController '", gameObject().name(), "': no Animator on the root");
+    if (!animator_)
+        engine::Log::Error("PlayerController '", gameObject().name(), "': no Animator on the root");
 }
 
 void PlayerController::Start() {
@@ -55,7 +56,9 @@ void PlayerController::OnDestroy() {
 
 // ---------------------------------------------------------------- input
 
-void PlayerController::StartMove() { mPressing = true; }
+void PlayerController::StartMove() {
+    mPressing = true;
+}
 
 void PlayerController::SetMoving(vec2 screenDelta) {
     if (mPressing) mMoveInput = screenDelta;
@@ -86,15 +89,29 @@ bool PlayerController::IsActiveAndMoving() const {
 void PlayerController::FixedUpdate() {
     recordTrail();
     switch (CurState) {
-        case State::Idle: idle(); break;
-        case State::Moving: moving(); break;
-        case State::Attacking: attacking(); break;
-        case State::Hiding: hiding(); break;
-        case State::ColorChanged: colorChanged(); break;
-        case State::Crawl: crawl(); break;
+        case State::Idle:
+            idle();
+            break;
+        case State::Moving:
+            moving();
+            break;
+        case State::Attacking:
+            attacking();
+            break;
+        case State::Hiding:
+            hiding();
+            break;
+        case State::ColorChanged:
+            colorChanged();
+            break;
+        case State::Crawl:
+            crawl();
+            break;
         case State::Wait:
         case State::Dead:
-        case State::Win: stopLoopSounds(); break;
+        case State::Win:
+            stopLoopSounds();
+            break;
     }
     if (CurState != State::Moving) stopLoopSounds();
 }
@@ -172,8 +189,8 @@ void PlayerController::hiding() {
         vec3 v = velocityUpdate();
         if (glm::length(v) > 0.01f) faceAlong(v);
     }
-    for (engine::SkinnedMeshRenderer* r : gameObject().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
-        r->material().SetColor(names::kColorProp, OringinColor);
+    for (engine::MeshRenderer* r : bodyMeshes(true)) {
+        if (engine::Material* m = r->material()) m->SetColor(names::kColorProp, OringinColor);
         r->gameObject().SetActive(false);
     }
 }
@@ -194,8 +211,10 @@ void PlayerController::colorChanged() {
         return;
     }
     const int a = action();
-    if (a == 5) setAction(7);
-    else if (a == 4) setAction(6);
+    if (a == 5)
+        setAction(7);
+    else if (a == 4)
+        setAction(6);
 }
 
 void PlayerController::crawl() {
@@ -217,8 +236,7 @@ void PlayerController::Hide(HidingObj& ho) {
     if (std::find(mCovers.begin(), mCovers.end(), ref) == mCovers.end()) mCovers.push_back(ref);
     if (AttackArea* circle = AttackCircle.get()) circle->gameObject().SetActive(false);
     CurState = State::Hiding;
-    for (engine::SkinnedMeshRenderer* r : gameObject().GetComponentsInChildren<engine::SkinnedMeshRenderer>(false))
-        r->gameObject().SetActive(false);
+    for (engine::MeshRenderer* r : bodyMeshes(false)) r->gameObject().SetActive(false);
     if (engine::Transform* wp = WeaponPoint.get()) wp->gameObject().SetActive(false);
     ho.DoChange(OringinColor);
     setBodyLayer(true);
@@ -229,8 +247,8 @@ void PlayerController::LeaveHide(HidingObj& ho) {
     if (CurState == State::Dead || CurState == State::Win) return;
     lightHaptic();
     std::erase_if(mCovers, [&](const engine::Ref<HidingObj>& c) { return c == &ho || !c; });
-    for (engine::SkinnedMeshRenderer* r : gameObject().GetComponentsInChildren<engine::SkinnedMeshRenderer>(true)) {
-        r->material().SetColor(names::kColorProp, OringinColor);
+    for (engine::MeshRenderer* r : bodyMeshes(true)) {
+        if (engine::Material* m = r->material()) m->SetColor(names::kColorProp, OringinColor);
         r->gameObject().SetActive(true);
     }
     if (CurState != State::Hiding || mCovers.empty()) {
@@ -253,8 +271,8 @@ void PlayerController::ToChangeColor(ColorChangeObj& cco) {
     fadeCamo(true);
     const vec3 p = transform().position();
     engine::RaycastHit hit;
-    if (engine::Physics::Raycast(p, math::Normalize(cco.transform().position() - p), 5.0f, layers::DefaultMask(),
-                                 hit) &&
+    if (engine::Physics::Raycast(p, math::Normalize(cco.transform().position() - p), 5.0f,
+                                 layers::DefaultMask(), hit) &&
         hit.gameObject == &cco.gameObject())
         faceAlong(hit.normal);
     mCurWall = &cco;
@@ -275,8 +293,10 @@ void PlayerController::LeaveChangeColor() {
         }
         return;
     }
-    if (zone) ToCrawl(*zone);
-    else stopCamo();
+    if (zone)
+        ToCrawl(*zone);
+    else
+        stopCamo();
 }
 
 void PlayerController::ToCrawl(ColorChangeObjCrawl& ccoc) {
@@ -313,7 +333,9 @@ void PlayerController::LeaveCrawl() {
     }
 }
 
-void PlayerController::toMove() { CurState = State::Moving; }
+void PlayerController::toMove() {
+    CurState = State::Moving;
+}
 
 void PlayerController::toIdle() {
     setAction(standingAction());
@@ -330,21 +352,44 @@ void PlayerController::Step() {
 
 // ---------------------------------------------------------------- helpers
 
+std::vector<engine::MeshRenderer*> PlayerController::bodyMeshes(bool includeInactive) const {
+    std::vector<engine::MeshRenderer*> out;
+    const engine::Transform* skip[] = {WeaponPoint.get(), KeyPoint.get(),
+                                       AttackCircle ? &AttackCircle->transform() : nullptr};
+    for (engine::MeshRenderer* r :
+         gameObject().GetComponentsInChildren<engine::MeshRenderer>(includeInactive)) {
+        const engine::Transform& t = r->transform();
+        if (&t == &transform()) continue;  // switching the root off would switch off the player
+        bool carried = false;
+        for (const engine::Transform* s : skip) carried = carried || (s && t.IsChildOf(*s));
+        if (!carried) out.push_back(r);
+    }
+    return out;
+}
+
 int PlayerController::standingAction() const {
     switch (CurWeaponState) {
-        case WeaponType::Knife: return 8;
-        case WeaponType::Gun: return 10;
-        case WeaponType::Rifle: return 12;
-        default: return 0;
+        case WeaponType::Knife:
+            return 8;
+        case WeaponType::Gun:
+            return 10;
+        case WeaponType::Rifle:
+            return 12;
+        default:
+            return 0;
     }
 }
 
 float PlayerController::weaponRadius() const {
     switch (CurWeaponState) {
-        case WeaponType::Knife: return WeaponConfig::KnifeRadius;
-        case WeaponType::Gun: return WeaponConfig::GunRadius;
-        case WeaponType::Rifle: return WeaponConfig::RifleRadius;
-        default: return 0;
+        case WeaponType::Knife:
+            return WeaponConfig::KnifeRadius;
+        case WeaponType::Gun:
+            return WeaponConfig::GunRadius;
+        case WeaponType::Rifle:
+            return WeaponConfig::RifleRadius;
+        default:
+            return 0;
     }
 }
 
@@ -362,19 +407,25 @@ void PlayerController::setBodyLayer(bool hidden) {
 }
 
 void PlayerController::recolourCamo(const engine::Color& c) {
-    for (ColorChangeAnim* anim : gameObject().GetComponentsInChildren<ColorChangeAnim>(true)) anim->SetCamoColor(c);
+    for (ColorChangeAnim* anim : gameObject().GetComponentsInChildren<ColorChangeAnim>(true))
+        anim->SetCamoColor(c);
 }
 
 void PlayerController::fadeCamo(bool up) {
-    for (ColorChangeAnim* anim : gameObject().GetComponentsInChildren<ColorChangeAnim>(true)) anim->Change(up);
+    for (ColorChangeAnim* anim : gameObject().GetComponentsInChildren<ColorChangeAnim>(true))
+        anim->Change(up);
 }
 
 void PlayerController::stopCamo() {
     for (ColorChangeAnim* anim : gameObject().GetComponentsInChildren<ColorChangeAnim>(true)) anim->Stop();
 }
 
-void PlayerController::stopLoopSounds() { services::StopLoopSounds(); }
+void PlayerController::stopLoopSounds() {
+    services::StopLoopSounds();
+}
 
-void PlayerController::lightHaptic() { services::LightHaptic(); }
+void PlayerController::lightHaptic() {
+    services::LightHaptic();
+}
 
 }  // namespace game

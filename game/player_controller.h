@@ -11,6 +11,7 @@
 
 namespace engine {
 class Animator;
+class MeshRenderer;
 class Rigidbody;
 }  // namespace engine
 
@@ -27,7 +28,7 @@ class Hostage;
 // input into the body's velocity, picks its pose, hides, blends into walls, crawls, fights on its own,
 // and ends the level by winning or being caught.
 class PlayerController : public engine::Component {
-public:
+  public:
     enum class State { Wait = 0, Idle, Moving, Attacking, Hiding, ColorChanged, Crawl, Dead, Win };
     using WeaponState = WeaponType;
 
@@ -112,7 +113,7 @@ public:
 
     int action() const;  // current action parameter, -1 without an animator
 
-private:
+  private:
     void idle();
     void moving();
     void attacking();
@@ -136,6 +137,9 @@ private:
     void lightHaptic();
     engine::Coroutine openFailAfterCapture();
     int standingAction() const;
+    // The body's meshes: every renderer under the player but the hand model, the keys and the range
+    // circle (they hide and show apart from the body).
+    std::vector<engine::MeshRenderer*> bodyMeshes(bool includeInactive) const;
     float weaponRadius() const;
 
     engine::Ref<engine::Rigidbody> body_;

@@ -5,8 +5,8 @@
 #include "engine/scene/template.h"
 #include "game/camera_follow.h"
 #include "game/gameplay_names.h"
-#include "game/hostage.h"
 #include "game/gameplay_services.h"
+#include "game/hostage.h"
 #include "game/player_controller.h"
 
 namespace game {
@@ -28,8 +28,10 @@ void PlayerController::ToWin() {
     const engine::vec3 p = transform().position();
     for (Hostage* h : engine::FindObjectsOfType<Hostage>(false))
         if (h->safe && !h->dead) h->target = p;
-    if (CameraFollow* cam = CameraFollow::Instance.get()) cam->UnFollow();
-    else engine::Log::Error("PlayerController.ToWin: the scene has no CameraFollow");
+    if (CameraFollow* cam = CameraFollow::Instance.get())
+        cam->UnFollow();
+    else
+        engine::Log::Error("PlayerController.ToWin: the scene has no CameraFollow");
 }
 
 void PlayerController::OnCaughtByEnemy() {

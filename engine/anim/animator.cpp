@@ -70,21 +70,22 @@ static const char* TypeName(AnimatorParameterType t) {
 }
 
 int Animator::Parameter(std::string_view name, AnimatorParameterType type) const {
-    const std::string who = "animator on '" + gameObject().name() + "'";
+    // Setters run every step: the error texts are built only on the failing path.
+    auto who = [this] { return "animator on '" + gameObject().name() + "'"; };
     if (!controller_) {
-        ReportOnce("!controller", who + " has no controller (parameter '" + std::string(name) + "')");
+        ReportOnce("!controller", who() + " has no controller (parameter '" + std::string(name) + "')");
         return -1;
     }
     int i = controller_->FindParameter(name);
     if (i < 0) {
         ReportOnce(std::string(name),
-                   who + ": no parameter '" + std::string(name) + "' in " + controller_->source());
+                   who() + ": no parameter '" + std::string(name) + "' in " + controller_->source());
         return -1;
     }
     AnimatorParameterType actual = controller_->parameters()[static_cast<size_t>(i)].type;
     if (actual != type) {
-        ReportOnce(std::string(name), who + ": parameter '" + std::string(name) + "' is a " +
-                                          TypeName(actual) + ", not a " + TypeName(type));
+        ReportOnce(std::string(name), who() + ": parameter '" + std::string(name) + "' is " +
+                                          TypeName(actual) + ", not " + TypeName(type));
         return -1;
     }
     if (values_.size() != controller_->parameters().size()) return -1;
@@ -256,21 +257,26 @@ bool Animator::Step(Track& track, double by) {
     const bool inclusive = track.fresh;
     track.fresh = false;
     track.time = q;
-    if (clip.events.empty() || (q <= p && !inclusive)) return true;
+    if (clip.events.empty()) return true;
 
     // Every occurrence pass * len + event.time inside the window fires, in time order: (p, q], or
-    // [p, q] on the state's first advance so that events at its start time fire too.
+    // [p, q] on the state's first advance so that events at its start time fire too. Both ends sit
+    // kEventSlack later, so that an event authored at a time a frame lands on fires in that frame
+    // despite float rounding; consecutive windows still meet exactly, so nothing fires twice.
+    constexpr double kEventSlack = 1e-5;
+    const double lo = inclusive ? p : p + kEventSlack;
+    const double hi = q + kEventSlack;
     const uint64_t generation = generation_;
     Ref<Animator> self(this);
-    const std::string stateName = controller_->states()[static_cast<size_t>(track.state)].name;
-    const double firstPass = clip.loop ? std::floor(p / len) : 0;
-    const double lastPass = clip.loop ? std::floor(q / len) : 0;
+    const std::string& stateName = controller_->states()[static_cast<size_t>(track.state)].name;
+    const double firstPass = clip.loop ? std::floor(lo / len) : 0;
+    const double lastPass = clip.loop ? std::floor(hi / len) : 0;
     for (double pass = firstPass; pass <= lastPass; ++pass) {
         const double base = pass * len;
         for (const AnimationEvent& e : clip.events) {
             const double at = base + e.time;
-            if (at > q) break;
-            if (at < p || (at == p && !inclusive)) continue;
+            if (at > hi) break;
+            if (inclusive ? at < lo : at <= lo) continue;
             if (MethodRegistry::CallOnObject(gameObject(), e.function) == 0)
                 ReportOnce("event:" + e.function, "animation event '" + e.function + "' of state '" +
                                                       stateName + "' has no receiver on '" +

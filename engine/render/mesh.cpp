@@ -5,9 +5,10 @@
 namespace engine {
 namespace {
 uint32_t g_nextMeshId = 1;
+// Never destroyed: shared primitives die with the other statics, after any order of teardown.
 std::vector<uint32_t>& Released() {
-    static std::vector<uint32_t> list;
-    return list;
+    static auto* list = new std::vector<uint32_t>();
+    return *list;
 }
 }  // namespace
 

@@ -50,7 +50,7 @@ void ParticleSystem::Play(bool withChildren) {
     }
     playing_ = true;
     cycleTime_ = 0;
-    emitCarry_ = 0;
+    emittedInCycle_ = 0;
     Emit(burstCount);
 }
 
@@ -103,14 +103,14 @@ void ParticleSystem::Simulate(float dt) {
     std::erase_if(particles_, [](const Particle& p) { return p.age >= p.lifetime; });
     if (playing_) {
         cycleTime_ += dt;
-        float emitTime = std::min(cycleTime_, duration);
-        emitCarry_ += emissionRate * (emitTime - std::min(cycleTime_ - dt, duration));
-        int n = static_cast<int>(emitCarry_);
-        emitCarry_ -= static_cast<float>(n);
-        Emit(n);
+        // Counted from the cycle start, so rounding never loses a particle over a cycle.
+        int due = static_cast<int>(emissionRate * std::min(cycleTime_, duration) + 1e-3f);
+        Emit(due - emittedInCycle_);
+        emittedInCycle_ = std::max(due, emittedInCycle_);
         if (cycleTime_ >= duration) {
             if (looping) {
                 cycleTime_ = 0;
+                emittedInCycle_ = 0;
                 Emit(burstCount);
             } else {
                 playing_ = false;

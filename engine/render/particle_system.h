@@ -66,7 +66,7 @@ class ParticleSystem : public Component {
     Mesh mesh_;
     bool playing_ = false;
     float cycleTime_ = 0;
-    float emitCarry_ = 0;
+    int emittedInCycle_ = 0;
     uint32_t rng_ = 0x9e3779b9u;
     bool registered_ = false;
 };

@@ -18,6 +18,8 @@ float Synth::Noise() {
     return static_cast<float>(state_) / 2147483648.0f - 1.0f;
 }
 
+constexpr float kAttack = 0.001f;
+
 void Synth::NoiseBurst(float at, float length, float gain, float decay, float lowpass) {
     const size_t first = static_cast<size_t>(at * static_cast<float>(rate_));
     const size_t n = static_cast<size_t>(length * static_cast<float>(rate_));
@@ -27,7 +29,8 @@ void Synth::NoiseBurst(float at, float length, float gain, float decay, float lo
     for (size_t i = 0; i < n && first + i < samples_.size(); ++i) {
         const float t = static_cast<float>(i) / static_cast<float>(rate_);
         y += a * (Noise() - y);
-        samples_[first + i] += gain * y * std::exp(-t / decay);
+        const float attack = std::min(1.0f, t / kAttack);  // a 1 ms rise keeps the onset from clicking
+        samples_[first + i] += gain * attack * y * std::exp(-t / decay);
     }
 }
 

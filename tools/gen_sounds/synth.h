@@ -10,7 +10,7 @@ class Synth {
   public:
     Synth(int sampleRate, float seconds, uint32_t seed);
 
-    // Filtered noise with an instant attack and an exponential decay (`decay` seconds to 1/e).
+    // Filtered noise with a 1 ms attack and an exponential decay (`decay` seconds to 1/e).
     // `lowpass` in Hz softens it: low for thuds, high for clicks.
     void NoiseBurst(float at, float length, float gain, float decay, float lowpass);
     // A sine whose pitch glides from `fromHz` to `toHz`, under an attack/decay envelope.
