@@ -1,0 +1,188 @@
+#include <gtest/gtest.h>
+
+#include "engine/core/log_capture.h"
+#include "engine/scene/engine.h"
+#include "engine/storage/player_prefs.h"
+#include "game/camera_follow.h"
+#include "game/game_manager.h"
+#include "game/level_controller.h"
+#include "game/player_controller.h"
+#include "game/player_data.h"
+#include "game/prefs_keys.h"
+#include "game/skin_manager.h"
+#include "game/ui_bridge.h"
+#include "rewardtasks/mmo_module.h"
+#include "sdk/loom.h"
+#include "tests/game/game_world.h"
+#include "ui/screens/game_ui.h"
+#include "ui/screens/ui_manager.h"
+
+namespace {
+
+using game::GameManager;
+using game::LevelController;
+
+// Records what the game core asks of the screens.
+class RecordingBridge : public game::UiBridge {
+  public:
+    std::vector<std::string> calls;
+    int enemyNum = -1;
+    bool finishOpen = false;
+    void Open(const std::string& n) override { calls.push_back("Open " + n); }
+    bool IsUIOpened(const std::string& n) override { return n == "FinishUI" && finishOpen; }
+    void SetEnemyNum(int c) override { enemyNum = c; }
+    void ClearLevelHud() override { calls.push_back("ClearLevelHud"); }
+    void OnGameStart() override { calls.push_back("OnGameStart"); }
+};
+
+class GameFlowTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        game::UiBridge::Install(&bridge_);
+        ASSERT_TRUE(world_.engine().LoadSceneNow("Main"));
+        gm_ = GameManager::Instance.get();
+        ASSERT_NE(gm_, nullptr);
+        // Start-up: the first frame asks the SDK, the answer's frame loads the stored level.
+        world_.Frames(3);
+        startUpCalls_ = bridge_.calls;
+        bridge_.calls.clear();
+    }
+    void TearDown() override { game::UiBridge::Install(nullptr); }
+    std::string LevelName() const { return gm_->mCurLevel ? gm_->mCurLevel->name() : ""; }
+
+    test::GameWorld world_;
+    RecordingBridge bridge_;
+    GameManager* gm_ = nullptr;
+    std::vector<std::string> startUpCalls_;
+};
+
+TEST_F(GameFlowTest, LevelNumbersWrapOverTheTemplatesAndTheModuleHearsTheTrueLevel) {
+    struct Case {
+        int level, templ;
+    };
+    for (Case c : {Case{1, 1}, Case{8, 8}, Case{9, 1}, Case{12, 4}, Case{16, 8}, Case{17, 1}}) {
+        gm_->LoadLevel(c.level);
+        EXPECT_EQ(LevelName(), "Level" + std::to_string(c.templ)) << c.level;
+        EXPECT_EQ(rewardtasks::MMOModule::Instance()->mLevel, c.level);
+        world_.Frame();
+    }
+}
+
+TEST_F(GameFlowTest, LevelsAndMaxLevelBelowOneAreRejectedWithAFallback) {
+    engine::LogCapture log;
+    gm_->LoadLevel(0);
+    EXPECT_EQ(LevelName(), "Level1");
+    EXPECT_EQ(rewardtasks::MMOModule::Instance()->mLevel, 1);
+    world_.Frame();
+    gm_->CurMaxLevel = 0;
+    gm_->LoadLevel(12);
+    EXPECT_EQ(LevelName(), "Level4");
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "below 1"), 2);
+}
+
+TEST_F(GameFlowTest, OnlyALaterLoadClearsTheHudAndTheScreensOpenInOrder) {
+    EXPECT_EQ(startUpCalls_, (std::vector<std::string>{"Open GameUI", "Open MainUI"}));
+    EXPECT_EQ(LevelName(), "Level1");
+    engine::GameObject* first = gm_->mCurLevel.get();
+    gm_->LoadLevel(2);
+    EXPECT_EQ(bridge_.calls, (std::vector<std::string>{"ClearLevelHud", "Open GameUI", "Open MainUI"}));
+    EXPECT_TRUE(first->destroyed());
+    world_.Frame();
+    EXPECT_EQ(engine::FindGameObject("Level1"), nullptr);
+}
+
+TEST_F(GameFlowTest, EnemyNumCountsOnlySwitchedOnPatrollingGuards) {
+    gm_->LoadLevel(2);  // two guards on, one off
+    EXPECT_EQ(bridge_.enemyNum, 2);
+    gm_->LoadLevel(1);
+    EXPECT_EQ(bridge_.enemyNum, 0);
+}
+
+TEST_F(GameFlowTest, TheLevelSpawnsTheWornSkinUnderSkinPointAndPointsTheCameras) {
+    engine::PlayerPrefs::SetString(game::prefs::kCurSkin, "DefaultSkin");
+    gm_->LoadLevel(3);
+    LevelController* lc = LevelController::Instance.get();
+    ASSERT_NE(lc, nullptr);
+    ASSERT_EQ(lc->SkinPoint->childCount(), 1);
+    engine::GameObject& model = lc->SkinPoint->GetChild(0)->gameObject();
+    EXPECT_EQ(model.name(), "Player_DefaultSkin");
+    EXPECT_EQ(model.transform().localPosition(), engine::vec3(0));
+    EXPECT_EQ(game::CameraFollow::Instance->Target.get(), &model.transform());
+    EXPECT_EQ(game::PlayerController::Instance.get(), model.GetComponent<game::PlayerController>());
+    EXPECT_FALSE(lc->transform().Find("PlayerMarker")->gameObject().activeSelf());
+}
+
+TEST_F(GameFlowTest, ResetConfigRespawnsUnlessTheWinScreenIsOpen) {
+    gm_->LoadLevel(1);
+    LevelController* lc = LevelController::Instance.get();
+    engine::GameObject* before = lc->player();
+    bridge_.finishOpen = true;
+    lc->ResetConfig();
+    EXPECT_EQ(lc->player(), before);
+    bridge_.finishOpen = false;
+    lc->ResetConfig();
+    EXPECT_NE(lc->player(), before);
+    world_.Frame();
+    EXPECT_EQ(lc->SkinPoint->childCount(), 1);
+}
+
+TEST_F(GameFlowTest, ShakeMovesNineTimesThenRestoresAndIgnoresARestart) {
+    gm_->LoadLevel(1);
+    LevelController* lc = LevelController::Instance.get();
+    engine::vec3 origin = lc->transform().position();
+    lc->Shake();
+    int moves = 0;
+    engine::vec3 last = origin;
+    for (int i = 0; i < 40 && lc->mShaking; ++i) {
+        world_.Frame(0.02);
+        if (i == 1) lc->Shake();  // neither restarts nor prolongs
+        if (lc->transform().position() != last) ++moves;
+        last = lc->transform().position();
+    }
+    EXPECT_FALSE(lc->mShaking);
+    EXPECT_EQ(lc->mShakeStep, 10);
+    EXPECT_EQ(lc->transform().position(), origin);
+    EXPECT_LE(moves, 10);
+}
+
+TEST_F(GameFlowTest, StartGameSetsTheFlagAndTellsTheHud) {
+    gm_->LoadLevel(1);
+    LevelController::Instance->StartGame();
+    EXPECT_TRUE(LevelController::Instance->IsGameStart);
+    EXPECT_EQ(bridge_.calls.back(), "OnGameStart");
+}
+
+TEST_F(GameFlowTest, DebuggerSetterClearsTheSegmentAndReloads) {
+    gm_->IsMMOUser = true;
+    gm_->LoadLevel(1);
+    game::PlayerData::Instance().SetDebugger(true);
+    EXPECT_FALSE(gm_->IsMMOUser);
+    gm_->IsMMOUser = false;
+    game::PlayerData::Instance().SetDebugger(false);
+    EXPECT_FALSE(gm_->IsMMOUser);
+    EXPECT_EQ(rewardtasks::MMOModule::Instance()->mLevel, 1);
+}
+
+// The shipped scene with the real screens: start-up steps 1 to 6.
+TEST(StartUp, TheFirstFramesLoadTheStoredLevelWithItsScreens) {
+    test::GameWorld world;
+    game::PlayerData::Instance().SetCurLevel(10);
+    ASSERT_TRUE(world.engine().LoadSceneNow("Main"));
+    EXPECT_EQ(world.engine().targetFrameRate(), 60);
+    world.Frame();  // first frame: IPOn, dispatcher, InitSDK; the answer is queued
+    EXPECT_NE(sdk::Loom::Current(), nullptr);
+    EXPECT_EQ(game::PlayerData::Instance().IPOn(), 1);
+    world.Frames(2);
+    GameManager* gm = GameManager::Instance.get();
+    ASSERT_NE(gm, nullptr);
+    ASSERT_TRUE(gm->mCurLevel);
+    EXPECT_EQ(gm->mCurLevel->name(), "Level2");
+    EXPECT_TRUE(ui::UIManager::Instance().IsUIOpened("GameUI"));
+    EXPECT_TRUE(ui::UIManager::Instance().IsUIOpened("MainUI"));
+    EXPECT_EQ(ui::GameUI::Instance->EnemyNum, 2);
+    EXPECT_EQ(LevelController::Instance->SkinPoint->GetChild(0)->gameObject().name(), "Player_DefaultSkin");
+    // The unlock text is stored by the first run's catalogue load.
+    EXPECT_TRUE(engine::PlayerPrefs::HasKey(game::prefs::kSkinUnlock));
+}
+
+}  // namespace

@@ -1,0 +1,137 @@
+#include "game/skin_manager.h"
+
+#include <fstream>
+#include <set>
+
+#include <gtest/gtest.h>
+
+#include "engine/core/log_capture.h"
+#include "engine/core/random.h"
+#include "engine/scene/resources.h"
+#include "engine/storage/player_prefs.h"
+#include "game/prefs_keys.h"
+#include "tests/game/game_world.h"
+
+namespace {
+
+using engine::PlayerPrefs;
+using game::SkinManager;
+
+class SkinTest : public ::testing::Test {
+  protected:
+    // A content root whose skin list names `names`.
+    void WriteAsset(const std::vector<std::string>& names) {
+        std::filesystem::create_directories(content_ / "config");
+        std::ofstream out(content_ / "config/SkinList.json");
+        out << "[";
+        for (size_t i = 0; i < names.size(); ++i)
+            out << (i ? "," : "") << R"({"name":")" << names[i] << R"(","icon":"i"})";
+        out << "]";
+        engine::Resources::ClearCache();
+    }
+    SkinManager& Skins() { return SkinManager::Instance(); }
+    std::string Stored() { return PlayerPrefs::GetString(game::prefs::kSkinUnlock, ""); }
+
+    test::TempFolder content_;
+    test::GameWorld world_{{content_.path()}};
+};
+
+TEST_F(SkinTest, FirstRunUnlocksOnlyTheDefaultAndStoresTheText) {
+    WriteAsset({"DefaultSkin", "B", "C"});
+    Skins().Load();
+    EXPECT_EQ(Stored(), "DefaultSkin-True,B-False,C-False");
+    EXPECT_EQ(Skins().SkinList, (std::vector<std::string>{"DefaultSkin", "B", "C"}));
+    EXPECT_EQ(Skins().lockedSkins(), (std::vector<std::string>{"B", "C"}));
+    EXPECT_EQ(Skins().randomBag(), (std::vector<std::string>{"B", "C"}));
+    EXPECT_EQ(Skins().CurSkin(), "DefaultSkin");
+    EXPECT_TRUE(Skins().IsSkinUnlocked("DefaultSkin"));
+    EXPECT_FALSE(Skins().IsSkinUnlocked("B"));
+}
+
+TEST_F(SkinTest, ALaterAssetWithAnAddedSkinLeavesTheCatalogueFixed) {
+    WriteAsset({"DefaultSkin", "B", "C"});
+    PlayerPrefs::SetString(game::prefs::kSkinUnlock, "DefaultSkin-True,B-False,Gone-False");
+    Skins().Load();
+    EXPECT_EQ(Skins().SkinList, (std::vector<std::string>{"DefaultSkin", "B", "Gone"}));
+    EXPECT_EQ(Stored(), "DefaultSkin-True,B-False,Gone-False");
+    EXPECT_EQ(Skins().GetSkinConfig("Gone"), nullptr);
+    ASSERT_NE(Skins().GetSkinConfig("C"), nullptr);
+    Skins().UnlockSkin("C");
+    Skins().SetSkin("C");
+    EXPECT_EQ(Stored(), "DefaultSkin-True,B-False,Gone-False");
+    EXPECT_EQ(Skins().CurSkin(), "DefaultSkin");
+}
+
+TEST_F(SkinTest, TheShuffleBagDrawsEachLockedSkinOnceBeforeRefilling) {
+    WriteAsset({"DefaultSkin", "A", "B", "C"});
+    Skins().Load();
+    for (uint64_t seed : {1u, 2u, 3u, 99u}) {
+        engine::Random::Global().Seed(seed);
+        std::set<std::string> drawn;
+        for (int i = 0; i < 3; ++i) drawn.insert(Skins().GetRandomUnlockedSkin());
+        EXPECT_EQ(drawn, (std::set<std::string>{"A", "B", "C"}));
+        EXPECT_TRUE(Skins().randomBag().empty());
+        EXPECT_FALSE(Skins().IsSkinUnlocked("A"));
+    }
+    EXPECT_NE(Skins().GetRandomUnlockedSkin(), "");  // the fourth draw refills the bag
+    EXPECT_EQ(Skins().randomBag().size(), 2u);
+}
+
+TEST_F(SkinTest, UnlockingRemovesFromTheBagAndAllUnlockedDrawsNothing) {
+    WriteAsset({"DefaultSkin", "A", "B"});
+    Skins().Load();
+    Skins().UnlockSkin("A");
+    EXPECT_EQ(Skins().randomBag(), (std::vector<std::string>{"B"}));
+    EXPECT_EQ(Skins().GetRandomUnlockedSkin(), "B");
+    Skins().UnlockSkin("B");
+    EXPECT_TRUE(Skins().IsAllSkinUnlocked());
+    EXPECT_EQ(Skins().GetRandomUnlockedSkin(), "");
+    Skins().UnlockSkin("Nobody");
+    EXPECT_EQ(Stored(), "DefaultSkin-True,A-True,B-True");
+}
+
+TEST_F(SkinTest, SetSkinWearsOnlyUnlockedCatalogueSkins) {
+    WriteAsset({"DefaultSkin", "A"});
+    Skins().Load();
+    Skins().SetSkin("A");
+    EXPECT_EQ(Skins().CurSkin(), "DefaultSkin");
+    Skins().UnlockSkin("A");
+    Skins().SetSkin("A");
+    EXPECT_EQ(Skins().CurSkin(), "A");
+}
+
+TEST_F(SkinTest, BadStoredTextIsLoggedAndFallsBack) {
+    WriteAsset({"DefaultSkin", "A", "Bad-Name", "A"});
+    struct Case {
+        const char* stored;
+        std::vector<std::string> list;
+        int errors;
+    };
+    for (const Case& c : {Case{"DefaultSkin-True,A-Maybe,Nodash,A-false,A-True", {"DefaultSkin", "A"}, 2},
+                          Case{",,,", {"DefaultSkin", "A"}, 5}, Case{"-True", {"DefaultSkin", "A"}, 2}}) {
+        PlayerPrefs::SetString(game::prefs::kSkinUnlock, c.stored);
+        engine::LogCapture log;
+        Skins().Load();
+        EXPECT_EQ(Skins().SkinList, c.list) << c.stored;
+        EXPECT_GE(log.Count(engine::LogLevel::Warning), c.errors) << c.stored;
+        EXPECT_FALSE(Skins().IsSkinUnlocked("A")) << c.stored;
+    }
+}
+
+TEST(SkinData, TheShippedListHoldsTheDefaultAndAPlayerTemplatePerSkinAndFolder) {
+    test::GameWorld world;
+    game::SkinManager::Instance().Load();
+    const auto& list = game::SkinManager::Instance().SkinList;
+    ASSERT_GE(list.size(), 8u);
+    EXPECT_EQ(list.front(), "DefaultSkin");
+    for (const std::string& name : list) {
+        const engine::Json* cfg = game::SkinManager::Instance().GetSkinConfig(name);
+        ASSERT_NE(cfg, nullptr) << name;
+        EXPECT_TRUE(cfg->contains("icon")) << name;
+        for (const char* folder : {"SkinsA", "SkinsB"})
+            EXPECT_NE(engine::Resources::Load(std::string("players/") + folder + "/Player_" + name), nullptr)
+                << name;
+    }
+}
+
+}  // namespace
