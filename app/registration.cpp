@@ -3,7 +3,12 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "engine/anim/animation.h"
 #include "engine/audio/audio_system.h"
+#include "engine/nav/register_nav_components.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/physics/register_physics_components.h"
+#include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/player_prefs.h"
@@ -17,6 +22,12 @@ namespace app {
 
 void RegisterAllComponents(engine::ComponentRegistry& registry) {
     engine::RegisterAudioComponents(registry);
+    // Templates name layers too, so the layer table is filled with the types.
+    engine::DefinePhysicsLayers();
+    engine::RegisterPhysicsComponents(registry);
+    engine::RegisterNavComponents(registry);
+    engine::RegisterRenderComponents(registry);
+    engine::RegisterAnimComponents(registry);
     sdk::RegisterComponents(registry);
     game::RegisterGameComponents(registry);
     ui::RegisterUiScreens(registry);
