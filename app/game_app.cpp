@@ -14,6 +14,7 @@
 #include "engine/storage/save_folder.h"
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/platform.h"
 #include "engine/render/primitive_poser.h"
 #include "engine/ui/renderer_texture_sink.h"
@@ -84,6 +85,7 @@ engine::Status GameApp::Boot(const Options& options) {
     }
     engine_ = std::make_unique<engine::Engine>(std::move(clock));
     RegisterAllComponents(engine_->registry());
+    physics_ = engine::PhysicsWorld::Install(*engine_);
     engine::PrimitivePoser::SetClipSource(AnimatorClipOf);
     platform_->Attach(*engine_);
     uiTextures_ = std::make_unique<engine::RendererTextureSink>(platform_->renderer());
@@ -123,6 +125,7 @@ void GameApp::Shutdown() {
     engine_->Quit();
     engine::TweenManager::Instance().Clear();
     engine_.reset();
+    physics_.reset();
     ui_.reset();
     uiTextures_.reset();
     platform_.reset();

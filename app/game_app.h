@@ -8,6 +8,7 @@
 namespace engine {
 class Engine;
 class Platform;
+class PhysicsWorld;
 class RendererTextureSink;
 class UiSystem;
 }
@@ -45,6 +46,7 @@ private:
     FrameClock* clock_ = nullptr;  // null on the wall clock
     std::unique_ptr<engine::Platform> platform_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::PhysicsWorld> physics_;
     std::unique_ptr<engine::RendererTextureSink> uiTextures_;
     std::unique_ptr<engine::UiSystem> ui_;
     bool presenting_ = true;

@@ -5,13 +5,10 @@
 #include <memory>
 #include <thread>
 
+#include "app/registration.h"
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_system.h"
-#include "engine/nav/register_nav_components.h"
-#include "engine/physics/physics_layers.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/register_physics_components.h"
-#include "engine/render/render_components.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/storage.h"
@@ -38,18 +35,9 @@ class GameWorld {
         auto clock = std::make_unique<engine::ManualClock>();
         clock_ = clock.get();
         engine_ = std::make_unique<engine::Engine>(std::move(clock));
-        engine::DefinePhysicsLayers();
+        app::RegisterAllComponents(engine_->registry());
         physics_ = engine::PhysicsWorld::Install(*engine_);
         engine::InstallAnimation(*engine_);
-        auto& r = engine_->registry();
-        engine::RegisterPhysicsComponents(r);
-        engine::RegisterNavComponents(r);
-        engine::RegisterAnimComponents(r);
-        engine::RegisterRenderComponents(r);
-        engine::RegisterAudioComponents(r);
-        game::RegisterGameComponents(r);
-        game::RegisterGameplayComponents(r);
-        ui::RegisterUiScreens(engine_->registry());
         game::CoroutineTool::ResetInstance();
         game::MusicManager::ResetInstance();
         ui::UIManager::SetInstance(nullptr);
