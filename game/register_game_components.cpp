@@ -4,17 +4,11 @@
 #include "engine/scene/component_registry.h"
 #include "game/auto_sound.h"
 #include "game/button_sound.h"
-#include "game/cam_anim.h"
-#include "game/camera_follow.h"
-#include "game/color_change_obj.h"
-#include "game/color_change_obj_crawl.h"
 #include "game/dont_destroy.h"
 #include "game/door_switch_group.h"
 #include "game/game_manager.h"
 #include "game/lang_object.h"
 #include "game/level_controller.h"
-#include "game/patroll_enemy.h"
-#include "game/player_controller.h"
 #include "game/scene_prop_item.h"
 #include "game/scheduler_driver.h"
 #include "game/skin_look.h"
@@ -47,15 +41,9 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
         .Field("Skin", &SkinLook::Skin)
         .Field("BodyColor", &SkinLook::BodyColor)
         .Field("TrimColor", &SkinLook::TrimColor);
-    // Gameplay types whose behaviour later issues fill in.
-    r.Register<PlayerController>("PlayerController");
-    r.Register<CameraFollow>("CameraFollow");
-    r.Register<CamAnim>("CamAnim");
+    // The gameplay types register in RegisterGameplayComponents.
     r.Register<VirtualCamera>("VirtualCamera").Field("Follow", &VirtualCamera::Follow);
     r.Register<ScenePropItem>("ScenePropItem");
-    r.Register<ColorChangeObj>("ColorChangeObj");
-    r.Register<ColorChangeObjCrawl>("ColorChangeObjCrawl");
-    r.Register<PatrollEnemy>("PatrollEnemy");
     r.Register<DoorSwitchGroup>("DoorSwitchGroup");
 }
 
