@@ -11,6 +11,15 @@ ToggleListener* ToggleListener::SetToggleCallBack(engine::Transform* trans, OnTo
     if (!l) return nullptr;
     l->callBack_ = std::move(callBack);
     l->param_ = std::move(param);
+    if (l->subscription_ == 0) {
+        if (auto* toggle = l->gameObject().GetComponent<engine::Toggle>()) {
+            l->toggle_ = toggle;
+            engine::Ref<ToggleListener> self(l);
+            l->subscription_ = toggle->onValueChanged.AddListener([self](bool v) {
+                if (ToggleListener* t = self.get()) t->OnToggleValueChanged(v);
+            });
+        }
+    }
     return l;
 }
 
@@ -18,6 +27,10 @@ void ToggleListener::OnToggleValueChanged(bool value) {
     if (!callBack_) return;
     OnToggleCallBack cb = callBack_;
     cb(&transform(), param_, value);
+}
+
+void ToggleListener::OnDestroy() {
+    if (engine::Toggle* t = toggle_.get()) t->onValueChanged.RemoveListener(subscription_);
 }
 
 void ToggleListener::CallBack(bool v) {

@@ -2,8 +2,10 @@
 #include <any>
 #include <functional>
 
+#include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/toggle.h"
 
 namespace ui {
 
@@ -21,9 +23,14 @@ class ToggleListener : public engine::Component {
     void CallBack(bool v);
     const std::any& GetParam() const { return param_; }
 
+    void OnDestroy() override;
+
   private:
     OnToggleCallBack callBack_;
     std::any param_;
+    // The subscription to the engine toggle on this object (0: none yet).
+    int subscription_ = 0;
+    engine::Ref<engine::Toggle> toggle_;
 };
 
 }  // namespace ui
