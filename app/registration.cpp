@@ -13,6 +13,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/ui_registration.h"
 #include "game/gameplay_registration.h"
 #include "game/register_game_components.h"
 #include "rewardtasks/register_reward_task_components.h"
@@ -20,6 +21,7 @@
 #include "sdk/register_components.h"
 #include "sdk/sdk_prefs.h"
 #include "ui/register_ui_screens.h"
+#include "ui/widgets/widget_registration.h"
 
 namespace app {
 
@@ -31,9 +33,11 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
     engine::RegisterAudioComponents(registry);
     engine::RegisterRenderComponents(registry);
     engine::RegisterInputComponents(registry);
+    engine::RegisterUiComponents(registry);
     sdk::RegisterComponents(registry);
     game::RegisterGameComponents(registry);
     game::RegisterGameplayComponents(registry);
+    ui::RegisterWidgetComponents(registry);
     ui::RegisterUiScreens(registry);
     rewardtasks::RegisterRewardTaskComponents(registry);
 }

@@ -23,7 +23,7 @@ namespace ui::nodes {
 using engine::Log;
 
 namespace {
-constexpr const char* kPlainIcon = "circle";
+constexpr const char* kPlainIcon = "avatar";
 }
 
 void SetActive(const engine::Ref<engine::Transform>& node, bool active, const char* screen) {

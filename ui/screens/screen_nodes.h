@@ -26,7 +26,7 @@ std::string LevelCaption(int level);
 std::string Format(const char* pattern, int value);
 
 // The sprite of a skin's icon: the content variant's icon folder followed by the skin list's icon
-// field, when the atlas holds such a picture; otherwise the plain disc that cells tint.
+// field, when the atlas holds such a picture; otherwise the plain avatar that cells tint.
 std::string SkinIconSprite(const std::string& skin);
 // The body colour of a skin from the skin list (white when the list gives none).
 engine::Color SkinBodyColor(const std::string& skin);
