@@ -388,7 +388,8 @@ def finish_ui():
         node("SkinUnlockProgress", rect((0, 0), (1, 0), (0.5, 0), pos=(0, 10), size=(0, 60)),
              [image("white", GREEN, imageType="Filled", fillMethod="Horizontal", fillOrigin=0, fillAmount=0),
               {"type": "FilAmountFromTo"}]),
-        label("SkinUnlockProgressTxt", "0%", 40, rect((0, 0), (1, 0), (0.5, 0), pos=(0, 10), size=(0, 60)), WHITE),
+        node("SkinUnlockProgressTxt", rect((0, 0), (1, 0), (0.5, 0), pos=(0, 10), size=(0, 60)),
+             text("0%", 40, WHITE) + [{"type": "PercentTextAnim"}]),
         node("SkinIcon", rect((1, 1), pivot=(1, 1), pos=(0, 10), size=(80, 80)), [image("avatar", GOLD)]),
     ])
     box = panel("Panel", rect(pos=(0, 0), size=(940, 1320)), children=[

@@ -209,7 +209,10 @@ void FinishUI::delayDoSkinAnim() {
         SkinUnlockProgress ? SkinUnlockProgress->gameObject().GetComponent<FilAmountFromTo>() : nullptr;
     auto* percent =
         SkinUnlockProgressTxt ? SkinUnlockProgressTxt->gameObject().GetComponent<PercentTextAnim>() : nullptr;
-    if (percent) percent->DoAmin(from, to, kSkinFillTime);
+    if (percent)
+        percent->DoAmin(from, to, kSkinFillTime);
+    else
+        Log::Error("FinishUI: the skin bar's text has no PercentTextAnim");
     if (fill) {
         fill->DoAmin(from, to, kSkinFillTime, [self] {
             if (FinishUI* s = self.get()) s->onSkinAnimFinish();
