@@ -44,8 +44,9 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
 
 void ConnectServices(const std::string& saveFolder) {
     sdk::NativeSdkHost::SetSaveFolder(saveFolder);
-    sdk::SdkPrefs::SetBackend({[](const std::string& key, int fallback) { return engine::PlayerPrefs::GetInt(key, fallback); },
-                               [](const std::string& key, int value) { engine::PlayerPrefs::SetInt(key, value); }});
+    sdk::SdkPrefs::SetBackend(
+        {[](const std::string& key, int fallback) { return engine::PlayerPrefs::GetInt(key, fallback); },
+         [](const std::string& key, int value) { engine::PlayerPrefs::SetInt(key, value); }});
 }
 
 void SetContentRoots() {

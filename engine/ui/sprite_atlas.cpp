@@ -216,7 +216,7 @@ std::vector<Def> Definitions() {
                  })});
     d.push_back({"avatar", 128, 128, vec4(0), White([](vec2 p) {
                      float head = Circle(p - vec2(0, 24), 26);
-                     float shoulders = std::max(RoundBox(p - vec2(0, -40), {48, 30}, 28), p.y + 58);
+                     float shoulders = std::max(RoundBox(p - vec2(0, -40), {48, 30}, 28), -(p.y + 58));
                      return std::min(head, shoulders);
                  })});
     return d;

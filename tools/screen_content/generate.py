@@ -134,19 +134,22 @@ def title(value, key, y=-260, color=WHITE, name="Title"):
     return label(name, value, 96, rect((0.5, 1), pivot=(0.5, 1), pos=(0, y), size=(1000, 130)), color, key=key)
 
 
+def plain(name, position, rotation, comps):
+    return {"name": name, "position": position, "rotation": rotation, "components": comps}
+
+
 def preview_view(name, layer, y, size, rot_speed=None, blocks=False):
     """A raw image showing what a camera under the model's anchor sees of the preview layer."""
-    cam = node("PreviewCamera", rect(size=(1, 1), pos=(0, 0)),
+    # The camera and the model's anchor are plain 3D nodes: the anchor sits at the view's centre and the
+    # camera looks at a standing model from in front and a little above.
+    cam = plain("PreviewCamera", [0, 0.95, -6.0], [4, 0, 0],
                [{"type": "Camera", "fieldOfView": 30, "nearClipPlane": 0.1, "farClipPlane": 30,
                  "backgroundColor": [0, 0, 0, 0], "cullingMask": [layer],
                  "targetTexture": {"width": 640, "height": 640, "depth": True}}])
-    cam["position"] = [0, 1.05, -5.2]
-    cam["rotation"] = [6, 0, 0]
-    anchor = node("SkinPoint", rect(size=(1, 1)), [], [])
+    anchor = plain("SkinPoint", [0, 0, 0], [0, 180, 0], [])
     if rot_speed is not None:
         anchor["components"].append({"type": "Rotater", "Around": [0, 1, 0], "Speed": rot_speed})
-        anchor["children"] = [node("Model", rect(size=(1, 1)))]
-    anchor["rotation"] = [0, 180, 0]
+        anchor["children"] = [plain("Model", [0, 0, 0], [0, 0, 0], [])]
     view = node(name, rect(pos=(0, y), size=(size, size)),
                 [image("circle", "#FFFFFF14", raycast=blocks)],
                 [node("View", stretch(), [{"type": "RawImage", "color": WHITE, "raycastTarget": False}]),
@@ -158,7 +161,7 @@ def preview_view(name, layer, y, size, rot_speed=None, blocks=False):
 
 def level_digits(name, path, rt, size=72, color=WHITE):
     item = node("NumItem", rect(size=(size * 0.62, size * 1.2)), text("0", size, color))
-    row = node("NumRoot", rect(size=(0, size * 1.2)),
+    row = node("NumRoot", rect((0, 0.5), pivot=(0, 0.5), size=(0, size * 1.2)),
                [{"type": "HorizontalLayoutGroup", "spacing": 2, "childAlignment": "MiddleCenter",
                  "childControlWidth": False, "childControlHeight": False,
                  "childForceExpandWidth": False, "childForceExpandHeight": False}], [item])
@@ -194,28 +197,31 @@ def main_ui():
         node("playIcon", rect((0, 0), pivot=(0, 0), pos=(22, 22), size=(48, 48)), [image("play", WHITE)]),
         label("Caption", "Free", 44, rect((0, 0), (1, 0), (0.5, 0), pos=(24, 12), size=(-40, 64)), key="Free"),
     ], active=False)
-    upgrade = node("AgentUpgradeBtn", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 300), size=(620, 150)),
+    upgrade = node("AgentUpgradeBtn", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 280), size=(680, 190)),
                    [image("pill", ORANGE, sliced=True, raycast=True), {"type": "ClickListener"}], [
-        node("NextUnlock", rect((0, 0.5), pivot=(0, 0.5), pos=(40, 6), size=(110, 80)), [image("knife", WHITE)]),
-        node("NextUnlockLevel", rect((0, 0.5), pivot=(0, 0.5), pos=(40, -46), size=(110, 40)),
-             [image("white", "#00000000")] + text("Lv.1", 30, WHITE)),
-        label("AgentLevel", "Lv.1/8", 40, rect((0.5, 1), pivot=(0.5, 1), pos=(50, -14), size=(380, 56)), MUTED),
-        label("Upgrade", "Upgrade", 56, rect((0.5, 0.5), pivot=(0.5, 0.5), pos=(50, -4), size=(380, 64)),
+        node("Weapon", rect((0, 0.5), pivot=(0, 0.5), pos=(56, 0), size=(150, 150)), [image("circle", "#00000030")], [
+            node("NextUnlock", rect(pos=(0, 14), size=(110, 80)), [image("knife", WHITE)]),
+            node("NextUnlockLevel", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 8), size=(120, 44)),
+                 [image("white", "#00000000")] + text("Lv.1", 32, WHITE)),
+        ]),
+        label("AgentLevel", "Lv.1/8", 36, rect((0.5, 1), pivot=(0.5, 1), pos=(70, -16), size=(380, 48)), "#FFF3E0"),
+        label("Upgrade", "Upgrade", 56, rect((0.5, 0.5), pivot=(0.5, 0.5), pos=(70, 4), size=(380, 66)),
               key="Upgrade"),
-        node("Cost", rect((0.5, 0), pivot=(0.5, 0), pos=(50, 12), size=(380, 50)), [], [
+        node("Cost", rect((0.5, 0), pivot=(0.5, 0), pos=(70, 16), size=(380, 50)), [], [
             node("CoinIcon", rect((0.5, 0.5), pivot=(1, 0.5), pos=(-8, 0), size=(44, 44)), [image("coin", WHITE)]),
             label("AgentCost", "200", 40, rect((0.5, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(200, 50)), WHITE,
                   "MiddleLeft"),
         ]),
     ])
-    tap = label("TapToPlay", "Tap to play", 64, rect((0.5, 0), pivot=(0.5, 0), pos=(0, 520), size=(900, 90)),
+    tap = label("TapToPlay", "Tap to play", 64, rect((0.5, 0), pivot=(0.5, 0), pos=(0, 540), size=(900, 90)),
                 WHITE, key="TapToPlay")
     comp = {"type": "MainUI", "Layer": "Midle", "Mask": "Mask", "SettingBtn": "SettingBtn", "SkinBtn": "SkinBtn",
             "GetSkinBtn": "GetSkinBtn", "MoneyTxt": "Coins/Amount", "GemTxt": "Gems/Amount",
             "Level": "LevelTitle/Level", "WeaponIcons": ["knife", "gun", "rifle"],
             "LevelSps": ["Lv.1", "Lv.3", "Lv.5"], "AgentUpgradeBtn": "AgentUpgradeBtn",
             "AgentLevel": "AgentUpgradeBtn/AgentLevel", "AgentCost": "AgentUpgradeBtn/Cost/AgentCost",
-            "NextUnlock": "AgentUpgradeBtn/NextUnlock", "NextUnlockLevel": "AgentUpgradeBtn/NextUnlockLevel",
+            "NextUnlock": "AgentUpgradeBtn/Weapon/NextUnlock",
+            "NextUnlockLevel": "AgentUpgradeBtn/Weapon/NextUnlockLevel",
             "noti": "noti", "OurGames": "OurGames", "VideoSprite": "pill", "MoneySprite": "pill",
             "LevelRate": "LevelRate"}
     children = [
@@ -273,7 +279,7 @@ def skin_ui():
         node("Unlocked", rect(size=(170, 170)), [], [node("Swatch", stretch(), [image("circle", WHITE)])]),
         node("icon", rect(size=(140, 140)), [image("avatar", WHITE)]),
     ], active=False)
-    grid = node("RectGroup", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 330), size=(880, 560)),
+    grid = node("RectGroup", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 370), size=(880, 560)),
                 [{"type": "GridLayoutGroup", "cellSize": [260, 260], "spacing": [30, 30],
                   "constraint": "FixedColumnCount", "constraintCount": 3, "childAlignment": "UpperCenter"},
                  {"type": "ToggleGroup", "allowSwitchOff": True}], [cell])
@@ -289,7 +295,7 @@ def skin_ui():
                   "childControlWidth": False, "childControlHeight": False,
                   "childForceExpandWidth": False, "childForceExpandHeight": False},
                  {"type": "ToggleGroup", "allowSwitchOff": True}], spots)
-    view = preview_view("Preview", "SkinShopPreview", 330, 640)
+    view = preview_view("Preview", "SkinShopPreview", 300, 620)
     buy = pill("BuyBtn", rect((0.5, 0), pivot=(1, 0), pos=(-15, 110), size=(440, 150)), GREEN, "Unlock",
                key="Unlock", caption_name="Caption")
     buy["children"].append(node("Price", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 8), size=(300, 50)), [], [
@@ -311,8 +317,8 @@ def skin_ui():
         counter("Coins", "coin", WHITE, "0", -40),
         round_button("CloseBtn", rect((0, 1), pivot=(0, 1), pos=(36, -40), size=(120, 120)), "cross", "#E5484D"),
         view, grid, dots,
-        round_button("PageLeftBtn", rect((0, 0), pivot=(0, 0.5), pos=(30, 610), size=(110, 110)), "arrow_left"),
-        round_button("PageRightBtn", rect((1, 0), pivot=(1, 0.5), pos=(-30, 610), size=(110, 110)), "arrow_right"),
+        round_button("PageLeftBtn", rect((0, 0), pivot=(0, 0.5), pos=(50, 308), size=(100, 100)), "arrow_left"),
+        round_button("PageRightBtn", rect((1, 0), pivot=(1, 0.5), pos=(-50, 308), size=(100, 100)), "arrow_right"),
         buy, ads,
     ]
     write("SkinUI", screen("SkinUI", comp, children, backdrop="#141A2A", sorting=20))
@@ -335,10 +341,10 @@ def skin_get_ui():
 
 
 def fail_ui():
-    heart = node("Heart", rect(pos=(0, 230), size=(360, 360)),
+    heart = node("Heart", rect(pos=(0, 160), size=(320, 320)),
                  [image("heart", "#E5484D", imageType="Filled", fillMethod="Vertical", fillOrigin=0,
                         fillAmount=1), {"type": "FilAmountFromTo"}])
-    heart_back = node("HeartBack", rect(pos=(0, 230), size=(360, 360)), [image("heart", "#FFFFFF22")])
+    heart_back = node("HeartBack", rect(pos=(0, 160), size=(320, 320)), [image("heart", "#FFFFFF22")])
     box = panel("Panel", rect(pos=(0, 40), size=(900, 1100)), children=[
         label("LevelTxtShadow", "Level 1", 96, rect((0.5, 1), pivot=(0.5, 1), pos=(4, -56), size=(860, 130)),
               "#00000080"),

@@ -72,10 +72,9 @@ void MainUI::OnOpen(const ScreenArgs& param) {
             engine::Transform* icon = btn->Find(texts::kIconField);
             nodes::SetSprite(icon ? icon->gameObject().GetComponent<engine::Image>() : nullptr,
                              nodes::SkinIconSprite(pending), kScreen);
-            if (icon)
-                if (engine::Transform* swatch = icon->Find("Swatch"))
-                    if (auto* img = swatch->gameObject().GetComponent<engine::Image>())
-                        img->SetColor(nodes::SkinBodyColor(pending));
+            if (engine::Transform* swatch = btn->Find("Swatch"))
+                if (auto* img = swatch->gameObject().GetComponent<engine::Image>())
+                    img->SetColor(nodes::SkinBodyColor(pending));
         }
     } else {
         nodes::SetActive(GetSkinBtn, false, kScreen);

@@ -54,7 +54,8 @@ TEST_F(FailScreen, CountdownDrainsTheHeartShowsTheDeclineAtTwoSecondsAndAsksForT
     Wait(1.0);
     EXPECT_EQ(fail->Toast->text(), "");
     EXPECT_TRUE(fail->reviveAsked());
-    ASSERT_TRUE(Pump([&] { return !Journal("showRewardAd").empty(); })) << "the countdown asks for the revive";
+    ASSERT_TRUE(Pump([&] { return !Journal("showRewardAd").empty(); }))
+        << "the countdown asks for the revive";
     EXPECT_EQ(Journal("showRewardAd")[0]["args"][0], "RV_Get_Revive");
 }
 

@@ -124,8 +124,8 @@ TEST_F(MainScreenLevels, PipsAndUpgradeButtonFollowTheLevel) {
         int level, done;
         bool upgrade;
     };
-    for (Case c : {Case{1, 0, false}, Case{2, 1, false}, Case{3, 2, true}, Case{10, 9, true}, Case{11, 0, true},
-                   Case{20, 9, true}}) {
+    for (Case c : {Case{1, 0, false}, Case{2, 1, false}, Case{3, 2, true}, Case{10, 9, true},
+                   Case{11, 0, true}, Case{20, 9, true}}) {
         ui::UIManager::Instance().Close("MainUI");
         PlayerData::Instance().SetCurLevel(c.level);
         ui::UIManager::Instance().Open("MainUI");

@@ -15,11 +15,11 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/storage.h"
-#include "engine/ui/image.h"
-#include "engine/ui/text.h"
 #include "engine/time/clock.h"
+#include "engine/ui/image.h"
 #include "engine/ui/null_texture_sink.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
 #include "engine/ui/ui_system.h"
 #include "game/agent_manager.h"
 #include "game/coroutine_tool.h"
@@ -79,7 +79,8 @@ class ScreenWorld : public ::testing::Test {
 
     // Replaces the stand-in's script; answers come after 20 ms unless the script says otherwise.
     void Script(const std::string& settings) {
-        std::ofstream(save_ / "sdk-standin.properties", std::ios::trunc) << "advert.delay.ms=20\n" << settings;
+        std::ofstream(save_ / "sdk-standin.properties", std::ios::trunc) << "advert.delay.ms=20\n"
+                                                                         << settings;
     }
     void Frame(double dt = 1.0 / 60) {
         clock_->Advance(dt);
@@ -151,7 +152,8 @@ class ScreenWorld : public ::testing::Test {
     // Level-end reports as "level:result" texts.
     std::vector<std::string> LevelEnds() const {
         std::vector<std::string> out;
-        for (const auto& j : Journal("levelEnd")) out.push_back(j["args"][0].get<std::string>() + ":" + j["args"][1].dump());
+        for (const auto& j : Journal("levelEnd"))
+            out.push_back(j["args"][0].get<std::string>() + ":" + j["args"][1].dump());
         return out;
     }
 

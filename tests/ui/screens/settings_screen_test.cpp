@@ -18,7 +18,9 @@ class SettingsScreen : public test::ScreenWorld {
         return Screen<SettingUI>("SettingUI");
     }
     static bool On(engine::Transform* t) { return t->gameObject().GetComponent<engine::Toggle>()->isOn(); }
-    static bool Face(engine::Transform* t, const char* face) { return t->Find(face)->gameObject().activeSelf(); }
+    static bool Face(engine::Transform* t, const char* face) {
+        return t->Find(face)->gameObject().activeSelf();
+    }
 };
 
 TEST_F(SettingsScreen, SwitchesStartOnAndAreStoredAndTakeEffectAtOnce) {

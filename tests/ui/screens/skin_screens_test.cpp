@@ -106,7 +106,8 @@ TEST_F(SkinShop, PagesOfSixAndTheWornSkinsCellAndPreview) {
     EXPECT_TRUE(shop->preview()->activeInHierarchy());
     EXPECT_EQ(shop->preview()->GetComponent<game::PlayerController>(), nullptr);
     EXPECT_EQ(shop->preview()->GetComponent<engine::Rigidbody>(), nullptr);
-    EXPECT_EQ(game::PlayerController::Instance.get(), player.get()) << "the level's player keeps the instance";
+    EXPECT_EQ(game::PlayerController::Instance.get(), player.get())
+        << "the level's player keeps the instance";
     EXPECT_EQ(shop->SkinPoint->childCount(), 1);
 
     Tap(shop->PageLeftBtn.get());
@@ -115,7 +116,8 @@ TEST_F(SkinShop, PagesOfSixAndTheWornSkinsCellAndPreview) {
     // Locked cells cannot be switched on; an unlocked one is worn on its press.
     for (auto& c : shop->cells()) {
         auto* t = c->gameObject().GetComponent<engine::Toggle>();
-        const bool unlocked = SkinManager::Instance().IsSkinUnlocked(list[static_cast<size_t>(&c - &shop->cells()[0])]);
+        const bool unlocked =
+            SkinManager::Instance().IsSkinUnlocked(list[static_cast<size_t>(&c - &shop->cells()[0])]);
         EXPECT_EQ(t->interactable(), unlocked);
     }
     Tap(shop->cells()[0].get());

@@ -79,8 +79,9 @@ TEST_F(WinScreen, MultiplierZonesSetTheOffer) {
         float x;
         int gems, coins;
     };
-    for (Case c : {Case{0, 3000, 300}, Case{-69.9f, 3000, 300}, Case{70, 2000, 200}, Case{-189, 2000, 200},
-                   Case{190, 1500, 150}, Case{-329, 1500, 150}, Case{330, 1000, 100}, Case{-380, 1000, 100}}) {
+    for (Case c :
+         {Case{0, 3000, 300}, Case{-69.9f, 3000, 300}, Case{70, 2000, 200}, Case{-189, 2000, 200},
+          Case{190, 1500, 150}, Case{-329, 1500, 150}, Case{330, 1000, 100}, Case{-380, 1000, 100}}) {
         Hold(win, c.x);
         win->roller->IsRolling = true;
         Frame();
