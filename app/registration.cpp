@@ -37,8 +37,8 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
     sdk::RegisterComponents(registry);
     game::RegisterGameComponents(registry);
     game::RegisterGameplayComponents(registry);
-    ui::RegisterUiScreens(registry);
     ui::RegisterWidgetComponents(registry);
+    ui::RegisterUiScreens(registry);
     rewardtasks::RegisterRewardTaskComponents(registry);
 }
 

@@ -5,10 +5,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
-
-namespace engine {
-class Toggle;
-}
+#include "engine/ui/toggle.h"
 
 namespace ui {
 
@@ -20,20 +17,20 @@ class ToggleListener : public engine::Component {
     // A null callback is allowed: the toggle then reports nothing.
     static ToggleListener* SetToggleCallBack(engine::Transform* trans, OnToggleCallBack callBack,
                                              std::any param = {});
-    // Listens to the engine toggle on its object, when there is one.
-    void Awake() override;
-    void OnDestroy() override;
-    // The toggle's change event.
+    // The toggle's change event (engine/ui's Toggle calls it once that exists).
     void OnToggleValueChanged(bool value);
     // Calls the callback directly; one must be registered.
     void CallBack(bool v);
     const std::any& GetParam() const { return param_; }
 
+    void OnDestroy() override;
+
   private:
-    engine::Ref<engine::Toggle> toggle_;
-    int toggleListenerId_ = 0;
     OnToggleCallBack callBack_;
     std::any param_;
+    // The subscription to the engine toggle on this object (0: none yet).
+    int subscription_ = 0;
+    engine::Ref<engine::Toggle> toggle_;
 };
 
 }  // namespace ui
