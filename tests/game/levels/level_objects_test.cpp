@@ -28,7 +28,8 @@ TEST_F(LevelObjects, DoorSwitchActsOnceAndOnlyForThePlayersOwnNode) {
     GameObject* door = scene().CreateObject("Door");
     auto* doorAnim = door->AddComponent<engine::Animator>();
     auto controller = engine::AnimatorController::Parse(
-        nlohmann::json::parse(R"({"parameters": {"action": 0}, "states": [{"name": "Shut", "clip": "idle"}]})"),
+        nlohmann::json::parse(
+            R"({"parameters": {"action": 0}, "states": [{"name": "Shut", "clip": "idle"}]})"),
         "door");
     ASSERT_TRUE(controller.ok()) << controller.message();
     doorAnim->SetController(*controller);
@@ -135,8 +136,11 @@ TEST_F(LevelObjects, BreakableAlarmsOnlyGuardsWithinSevenHorizontalMetresAndActs
         bool alarmed;
     };
     // Height does not count: 6.9 m across and 5 m up is within reach.
-    const Guard guards[] = {{{3, 0, 0}, true}, {{0, 5, 6.9f}, true}, {{7.0f, 0, 0}, true},
-                            {{7.2f, 0, 0}, false}, {{5, 0, 5}, false}};
+    const Guard guards[] = {{{3, 0, 0}, true},
+                            {{0, 5, 6.9f}, true},
+                            {{7.0f, 0, 0}, true},
+                            {{7.2f, 0, 0}, false},
+                            {{5, 0, 5}, false}};
     std::vector<game::IdleEnemy*> made;
     for (const Guard& g : guards) {
         GameObject* go = scene().CreateObject("Guard");
