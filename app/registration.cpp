@@ -12,6 +12,8 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/player_prefs.h"
+#include "game/gameplay_registration.h"
+#include "game/level_registration.h"
 #include "game/register_game_components.h"
 #include "sdk/native_sdk_host.h"
 #include "sdk/register_components.h"
@@ -21,15 +23,16 @@
 namespace app {
 
 void RegisterAllComponents(engine::ComponentRegistry& registry) {
-    engine::RegisterAudioComponents(registry);
-    // Templates name layers too, so the layer table is filled with the types.
     engine::DefinePhysicsLayers();
     engine::RegisterPhysicsComponents(registry);
     engine::RegisterNavComponents(registry);
-    engine::RegisterRenderComponents(registry);
     engine::RegisterAnimComponents(registry);
+    engine::RegisterRenderComponents(registry);
+    engine::RegisterAudioComponents(registry);
     sdk::RegisterComponents(registry);
     game::RegisterGameComponents(registry);
+    game::RegisterGameplayComponents(registry);
+    game::RegisterLevelComponents(registry);
     ui::RegisterUiScreens(registry);
 }
 

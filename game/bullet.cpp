@@ -17,13 +17,11 @@ namespace game {
 
 namespace math = engine::math;
 
-const engine::Template* Bullet::BulletTemp = nullptr;
-const engine::Template* Bullet::BulletFireTemp = nullptr;
-
 void Bullet::CreateBullet(const engine::vec3& position, const engine::vec3& direction, int damage,
                           engine::GameObject* target) {
-    if (!BulletTemp) BulletTemp = engine::Resources::Load(names::kBulletPath);
-    if (!BulletFireTemp) BulletFireTemp = engine::Resources::Load(names::kMuzzleFlashPath);
+    // The resource cache keeps both templates after the first shot.
+    const engine::Template* BulletTemp = engine::Resources::Load(names::kBulletPath);
+    const engine::Template* BulletFireTemp = engine::Resources::Load(names::kMuzzleFlashPath);
     const engine::vec3 dir = math::Normalize(direction);
     const engine::quat facing = math::LookRotation(dir);
     if (BulletTemp) {

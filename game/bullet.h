@@ -16,9 +16,6 @@ class Bullet : public engine::Component {
   public:
     static constexpr float kLifetime = 2.0f;
 
-    static const engine::Template* BulletTemp;
-    static const engine::Template* BulletFireTemp;
-
     engine::Ref<engine::GameObject> Target;
     int Damage = 0;
     float StartSpeed = 50.0f;
