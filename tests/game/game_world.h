@@ -2,6 +2,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/registration.h"
 #include "engine/audio/audio_system.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/resources.h"
@@ -28,9 +29,7 @@ class GameWorld {
         auto clock = std::make_unique<engine::ManualClock>();
         clock_ = clock.get();
         engine_ = std::make_unique<engine::Engine>(std::move(clock));
-        engine::RegisterAudioComponents(engine_->registry());
-        game::RegisterGameComponents(engine_->registry());
-        ui::RegisterUiScreens(engine_->registry());
+        app::RegisterAllComponents(engine_->registry());
         game::CoroutineTool::ResetInstance();
         game::MusicManager::ResetInstance();
         ui::UIManager::SetInstance(nullptr);
