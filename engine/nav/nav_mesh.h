@@ -29,6 +29,11 @@ class NavMesh {
     // The path's corners from `from` to `to`, both included. When `to` cannot be reached the path ends
     // at the nearest reachable point and `partial` is set. False when either end is off the mesh.
     bool FindPath(const vec3& from, const vec3& to, std::vector<vec3>& corners, bool& partial) const;
+    // The polygon under `point` (within 2 m across, 4 m up or down) and the point on it; 0 if none.
+    uint64_t Locate(const vec3& point, vec3& onMesh) const;
+    // Moves from `from` (on polygon `poly`) toward `to` along the mesh surface, stopping at its edges;
+    // updates `poly` and gives the position reached, at the mesh's height.
+    vec3 MoveAlongSurface(uint64_t& poly, const vec3& from, const vec3& to) const;
     int polygonCount() const;
     // Unique per built mesh, so holders can tell a rebuilt mesh from the one they used.
     uint64_t id() const { return id_; }

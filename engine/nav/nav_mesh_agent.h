@@ -58,7 +58,8 @@ class NavMeshAgent : public Component {
     size_t nextCorner_ = 0;
     float remainingDistance_ = 0;
     vec3 velocity_{0};
-    uint64_t pathMeshId_ = 0;  // the mesh the path was computed on
+    uint64_t pathMeshId_ = 0;  // the mesh the path and the polygon belong to
+    uint64_t poly_ = 0;        // the polygon under the agent
     bool warnedNoMesh_ = false;
 };
 

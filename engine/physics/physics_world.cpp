@@ -97,7 +97,7 @@ struct BodyRec {
     bool hasMovePos = false, hasMoveRot = false;
     vec3 movePos{0};
     quat moveRot{1, 0, 0, 0};
-    btTransform preStep;
+    btTransform preStep = btTransform::getIdentity();
 };
 
 struct PairRec {
