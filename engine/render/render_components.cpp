@@ -32,8 +32,13 @@ Status ParseMask(const nlohmann::json& j, uint32_t& out) {
     uint32_t mask = 0;
     for (const auto& e : j) {
         if (!e.is_string()) return Status::Error("expected a layer name");
-        int layer = Layers::NameToLayer(e.get<std::string>());
-        if (layer < 0) return Status::Error("unknown layer '" + e.get<std::string>() + "'");
+        const std::string& name = e.get_ref<const std::string&>();
+        int layer = Layers::NameToLayer(name);
+        if (layer < 0) {
+            std::string message = "unknown layer '";
+            message.append(name).append("'");
+            return Status::Error(std::move(message));
+        }
         mask |= 1u << layer;
     }
     out = mask;
@@ -64,7 +69,21 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
         .Field("ambient", &Light::ambient);
     registry.Register<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::primitive);
     registry.Register<MeshRenderer>("MeshRenderer")
-        .Field("materials", &MeshRenderer::sharedMaterials)
+        .Custom("materials",
+                [](MeshRenderer& r, const nlohmann::json& j, FieldContext& ctx) {
+                    if (!j.is_array()) return Status::Error("expected a list of materials");
+                    std::vector<std::shared_ptr<Material>> list(j.size());
+                    for (size_t i = 0; i < j.size(); ++i) {
+                        Status s = FieldTraits<std::shared_ptr<Material>>::Parse(j[i], list[i], ctx);
+                        if (!s) {
+                            std::string message = "[";
+                            message.append(std::to_string(i)).append("]: ").append(s.message());
+                            return Status::Error(std::move(message));
+                        }
+                    }
+                    r.SetSharedMaterials(std::move(list));
+                    return Status::Ok();
+                })
         .Custom("material",
                 [](MeshRenderer& r, const nlohmann::json& j, FieldContext& ctx) {
                     std::shared_ptr<Material> m;
