@@ -11,6 +11,7 @@
 #include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/resources.h"
+#include "engine/ui/ui_registration.h"
 #include "engine/storage/player_prefs.h"
 #include "game/gameplay_registration.h"
 #include "game/level_registration.h"
@@ -29,6 +30,7 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
     engine::RegisterAnimComponents(registry);
     engine::RegisterRenderComponents(registry);
     engine::RegisterAudioComponents(registry);
+    engine::RegisterUiComponents(registry);
     sdk::RegisterComponents(registry);
     game::RegisterGameComponents(registry);
     game::RegisterGameplayComponents(registry);

@@ -92,10 +92,11 @@ TEST_F(GameFlowTest, OnlyALaterLoadClearsTheHudAndTheScreensOpenInOrder) {
 }
 
 TEST_F(GameFlowTest, EnemyNumCountsOnlySwitchedOnPatrollingGuards) {
-    gm_->LoadLevel(2);  // two guards on, one off
-    EXPECT_EQ(bridge_.enemyNum, 2);
+    // The shipped levels: three patrolling guards in level 2, one in level 1.
+    gm_->LoadLevel(2);
+    EXPECT_EQ(bridge_.enemyNum, 3);
     gm_->LoadLevel(1);
-    EXPECT_EQ(bridge_.enemyNum, 0);
+    EXPECT_EQ(bridge_.enemyNum, 1);
 }
 
 TEST_F(GameFlowTest, TheLevelSpawnsTheWornSkinUnderSkinPointAndPointsTheCameras) {
