@@ -17,6 +17,6 @@ inline constexpr const char* kDoorLeafA = "LeafLeft";
 inline constexpr const char* kDoorLeafB = "LeafRight";
 
 // The level's objective barrier, switched off by the in-level screen once the objective is met.
-inline constexpr const char* kObjectiveBarrier = "ObjectiveBarrier";
+inline constexpr const char* kObjectiveBarrier = "ObjectiveGate";
 
 }  // namespace game::level_names

@@ -158,7 +158,7 @@ WALL_H = 2.5
 WALL_T = 0.4
 FLOOR_GREYS = ["#D9D4CC", "#CBC5BC"]
 WALL_COLOR = "#5B6B7D"
-BARRIER = "ObjectiveBarrier"  # the in-level screen opens the objective barrier by this name
+BARRIER = "ObjectiveGate"  # the in-level screen opens the objective barrier by this name
 KEY_COLORS = {"KeyRed": "#E53935", "KeyBlue": "#1E88E5"}
 
 
