@@ -188,4 +188,19 @@ TEST_F(Hostages, HideInCoverAndBlendIntoColourWalls) {
     for (game::ColorChangeAnim* a : anims) EXPECT_FALSE(a->mUp);
 }
 
+// Followers lost at the player's capture stay `safe`: touching one again frees nothing.
+TEST_F(Hostages, FollowerLostAtACaptureCannotBeRescued) {
+    game::PlayerController* player = MakePlayer();
+    Hostage* h = Make("A", {1, 0, 0});
+    Frame();
+    h->OnTriggerEnter(player->gameObject());
+    player->OnCaughtByEnemy();
+    EXPECT_TRUE(h->dead);
+    EXPECT_TRUE(h->safe);
+    EXPECT_TRUE(h->mCage->activeSelf());
+    h->OnTriggerEnter(player->gameObject());
+    EXPECT_EQ(bridge_.rescued, std::vector<std::string>{"A"});
+    EXPECT_TRUE(h->dead);
+}
+
 }  // namespace
