@@ -11,8 +11,8 @@
 #include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/resources.h"
-#include "engine/ui/ui_registration.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/ui_registration.h"
 #include "game/gameplay_registration.h"
 #include "game/level_registration.h"
 #include "game/register_game_components.h"
@@ -40,8 +40,9 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
 
 void ConnectServices(const std::string& saveFolder) {
     sdk::NativeSdkHost::SetSaveFolder(saveFolder);
-    sdk::SdkPrefs::SetBackend({[](const std::string& key, int fallback) { return engine::PlayerPrefs::GetInt(key, fallback); },
-                               [](const std::string& key, int value) { engine::PlayerPrefs::SetInt(key, value); }});
+    sdk::SdkPrefs::SetBackend(
+        {[](const std::string& key, int fallback) { return engine::PlayerPrefs::GetInt(key, fallback); },
+         [](const std::string& key, int value) { engine::PlayerPrefs::SetInt(key, value); }});
 }
 
 void SetContentRoots() {
