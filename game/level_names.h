@@ -16,4 +16,7 @@ inline constexpr const char* kCoinPath = "Pickups/Coin";
 inline constexpr const char* kDoorLeafA = "LeafLeft";
 inline constexpr const char* kDoorLeafB = "LeafRight";
 
+// The level's objective barrier, switched off by the in-level screen once the objective is met.
+inline constexpr const char* kObjectiveBarrier = "ObjectiveGate";
+
 }  // namespace game::level_names

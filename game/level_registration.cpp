@@ -2,6 +2,8 @@
 
 #include "engine/anim/animator.h"
 #include "engine/scene/component_registry.h"
+#include "engine/ui/image.h"
+#include "game/blin_out_area.h"
 #include "game/breake_obj.h"
 #include "game/cage.h"
 #include "game/door_switch_group.h"
@@ -31,6 +33,9 @@ void RegisterLevelComponents(engine::ComponentRegistry& r) {
     r.Register<BreakeObj>("BreakeObj").Field("ObjWhenBreak", &BreakeObj::ObjWhenBreak);
     r.Register<RoofGroup>("RoofGroup").Field("Roof", &RoofGroup::Roof);
     r.Register<WinObj>("WinObj").Field("Center", &WinObj::Center);
+    r.Register<BlinOutArea>("BlinOutArea")
+        .Field("Img", &BlinOutArea::Img)
+        .Field("Speed", &BlinOutArea::Speed);
 
     r.Register<ScenePropItem>("ScenePropItem")
         .Field("IsFirst", &ScenePropItem::IsFirst)

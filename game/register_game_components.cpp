@@ -5,11 +5,11 @@
 #include "game/auto_sound.h"
 #include "game/button_sound.h"
 #include "game/dont_destroy.h"
+#include "game/door_switch_group.h"
 #include "game/game_manager.h"
-#include "game/gameplay_registration.h"
 #include "game/lang_object.h"
 #include "game/level_controller.h"
-#include "game/level_registration.h"
+#include "game/scene_prop_item.h"
 #include "game/scheduler_driver.h"
 #include "game/skin_look.h"
 #include "game/test_obj.h"
@@ -43,8 +43,8 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
         .Field("TrimColor", &SkinLook::TrimColor);
     // The gameplay types register in RegisterGameplayComponents.
     r.Register<VirtualCamera>("VirtualCamera").Field("Follow", &VirtualCamera::Follow);
-    RegisterGameplayComponents(r);
-    RegisterLevelComponents(r);
+    r.Register<ScenePropItem>("ScenePropItem");
+    r.Register<DoorSwitchGroup>("DoorSwitchGroup");
 }
 
 }  // namespace game

@@ -2,6 +2,9 @@
 
 #include "engine/anim/animator_controller.h"
 #include "engine/core/log_capture.h"
+#include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
+#include "game/blin_out_area.h"
 #include "game/breake_obj.h"
 #include "game/door_switch_group.h"
 #include "game/door_trigger.h"
@@ -28,7 +31,8 @@ TEST_F(LevelObjects, DoorSwitchActsOnceAndOnlyForThePlayersOwnNode) {
     GameObject* door = scene().CreateObject("Door");
     auto* doorAnim = door->AddComponent<engine::Animator>();
     auto controller = engine::AnimatorController::Parse(
-        nlohmann::json::parse(R"({"parameters": {"action": 0}, "states": [{"name": "Shut", "clip": "idle"}]})"),
+        nlohmann::json::parse(
+            R"({"parameters": {"action": 0}, "states": [{"name": "Shut", "clip": "idle"}]})"),
         "door");
     ASSERT_TRUE(controller.ok()) << controller.message();
     doorAnim->SetController(*controller);
@@ -135,8 +139,11 @@ TEST_F(LevelObjects, BreakableAlarmsOnlyGuardsWithinSevenHorizontalMetresAndActs
         bool alarmed;
     };
     // Height does not count: 6.9 m across and 5 m up is within reach.
-    const Guard guards[] = {{{3, 0, 0}, true}, {{0, 5, 6.9f}, true}, {{7.0f, 0, 0}, true},
-                            {{7.2f, 0, 0}, false}, {{5, 0, 5}, false}};
+    const Guard guards[] = {{{3, 0, 0}, true},
+                            {{0, 5, 6.9f}, true},
+                            {{7.0f, 0, 0}, true},
+                            {{7.2f, 0, 0}, false},
+                            {{5, 0, 5}, false}};
     std::vector<game::IdleEnemy*> made;
     for (const Guard& g : guards) {
         GameObject* go = scene().CreateObject("Guard");
@@ -203,6 +210,32 @@ TEST_F(LevelObjects, ExitPullsThePlayerOntoCenterInHalfASecondWithItsVelocityZer
     EXPECT_TRUE(win->mPulling);
     Frame(0.5);
     EXPECT_NEAR(player->transform().position().z, 0.0f, 1e-5f);
+}
+
+TEST_F(LevelObjects, PulsingImageSwingsBetweenFullAndHalfAlpha) {
+    GameObject* go = scene().CreateObject("Pulse", std::make_unique<engine::RectTransform>(), nullptr);
+    auto* img = go->AddComponent<engine::Image>();
+    img->SetColor({0.2f, 0.4f, 0.6f, 0.3f});
+    auto* blink = go->AddComponent<game::BlinOutArea>();
+    blink->Img = img;
+    blink->Speed = 2.0f;
+    float lo = 1, hi = 0;
+    bool fell = false, rose = false;
+    float last = 1;
+    for (int i = 0; i < 120; ++i) {
+        Frame(0.05);
+        const float a = img->color().a;
+        lo = std::min(lo, a);
+        hi = std::max(hi, a);
+        fell |= a < last;
+        rose |= a > last;
+        last = a;
+    }
+    EXPECT_TRUE(fell && rose);
+    EXPECT_GE(lo, 0.5f - 0.1f - 1e-4f);  // one step of 2.0 x 0.05 past the turn at most
+    EXPECT_LE(hi, 1.0f + 0.1f + 1e-4f);
+    EXPECT_LT(lo, 0.55f);
+    EXPECT_FLOAT_EQ(img->color().r, 0.2f);
 }
 
 }  // namespace

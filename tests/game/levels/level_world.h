@@ -55,7 +55,9 @@ class RecordingBridge : public game::UiBridge {
     void RescueHostage(const std::string& code) override { rescued.push_back(code); }
     void RefreshGameUI() override { ++refreshes; }
     void ResetMoneyCountTime() override { ++moneyResets; }
-    void CreateArrow(const engine::vec3& o, const engine::vec3& d, float l) override { arrows.push_back({o, d, l}); }
+    void CreateArrow(const engine::vec3& o, const engine::vec3& d, float l) override {
+        arrows.push_back({o, d, l});
+    }
     void HideArrow() override { ++arrowsHidden; }
     void PlayPositionAnim(engine::GameObject&) override { ++positionAnims; }
     std::optional<engine::vec2> CoinIconAnchoredPosition() override { return coinIcon; }
@@ -98,7 +100,8 @@ class LevelWorld : public ::testing::Test {
     engine::Scene& scene() { return engine_->scene(); }
 
     // A bare level root with its controller (no player template is spawned: SkinPoint is unset).
-    game::LevelController* MakeLevel(game::LevelController::LevelType type = game::LevelController::LevelType::Normal) {
+    game::LevelController* MakeLevel(
+        game::LevelController::LevelType type = game::LevelController::LevelType::Normal) {
         engine::GameObject* root = scene().CreateObject("Level");
         auto* lc = root->AddComponent<game::LevelController>();
         lc->type = type;
@@ -106,7 +109,8 @@ class LevelWorld : public ::testing::Test {
     }
 
     // A player body with a KeyPoint holding the carried key models `keys` (switched off).
-    game::PlayerController* MakePlayer(const engine::vec3& at = {0, 0, 0}, std::vector<std::string> keys = {}) {
+    game::PlayerController* MakePlayer(const engine::vec3& at = {0, 0, 0},
+                                       std::vector<std::string> keys = {}) {
         engine::GameObject* go = scene().CreateObject("Player");
         go->transform().SetPosition(at);
         go->AddComponent<engine::Rigidbody>()->SetUseGravity(false);

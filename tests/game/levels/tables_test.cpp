@@ -40,7 +40,10 @@ class PathSampler : public leveltest::LevelWorld {
     engine::Transform* Root(std::vector<vec3> points) {
         engine::GameObject* root = scene().CreateObject("Path");
         for (size_t i = 0; i < points.size(); ++i)
-            scene().CreateObject("P" + std::to_string(i), &root->transform())->transform().SetPosition(points[i]);
+            scene()
+                .CreateObject("P" + std::to_string(i), &root->transform())
+                ->transform()
+                .SetPosition(points[i]);
         return &root->transform();
     }
     engine::Transform* Owner(const vec3& at = {0, 0, 0}) {
