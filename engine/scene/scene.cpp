@@ -38,6 +38,7 @@ void Scene::Attach(GameObject& go, Transform* parent) {
         t.parent_ = parent;
         parent->children_.push_back(&t);
         go.activeInHierarchy_ = go.activeSelf_ && parent->gameObject().activeInHierarchy_;
+        parent->OnChildrenChanged();
     } else {
         roots_.push_back(&t);
         go.activeInHierarchy_ = go.activeSelf_;

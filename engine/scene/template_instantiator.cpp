@@ -90,9 +90,10 @@ Status TemplateInstantiator::BuildNode(const TemplateNode& node, Transform* pare
     if (node.rotation) t.localRotation_ = *node.rotation;
     if (node.scale) t.localScale_ = *node.scale;
     if (Status s = ApplyComponents(*go, node.components, scope, true); !s) return s;
+    // A RectTransform entry may have replaced the transform: children go under the current one.
     for (const TemplateNode& child : node.children) {
         GameObject* c = nullptr;
-        if (Status s = BuildNode(child, &t, scope, c); !s) return s;
+        if (Status s = BuildNode(child, &go->transform(), scope, c); !s) return s;
     }
     return Status::Ok();
 }
@@ -226,14 +227,7 @@ GameObject* TemplateInstantiator::Clone(GameObject& original, Transform* parent,
         Transform& t = root->transform();
         Transform& ot = original.transform();
         root->SetName(original.name());
-        if (worldPositionStays || !parent) {
-            t.SetPosition(ot.position());
-            t.SetRotation(ot.rotation());
-        } else {
-            t.SetLocalPosition(ot.localPosition());
-            t.SetLocalRotation(ot.localRotation());
-        }
-        t.SetLocalScale(ot.localScale());
+        t.CopyPlacementFrom(ot, worldPositionStays);
         root->activeSelf_ = original.activeSelf();
         builder.RefreshActive(*root);
     }

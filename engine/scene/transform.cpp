@@ -15,7 +15,21 @@ uint64_t gVersionCounter = 1;
 
 Transform::~Transform() = default;
 
-void Transform::Changed() { version_ = ++gVersionCounter; }
+void Transform::Changed() {
+    version_ = ++gVersionCounter;
+    OnTransformChanged();
+}
+
+void Transform::CopyPlacementFrom(const Transform& source, bool worldPositionStays) {
+    if (worldPositionStays || !parent_) {
+        SetPosition(source.position());
+        SetRotation(source.rotation());
+    } else {
+        SetLocalPosition(source.localPosition());
+        SetLocalRotation(source.localRotation());
+    }
+    SetLocalScale(source.localScale());
+}
 
 uint64_t Transform::version() const {
     uint64_t v = version_;
@@ -83,7 +97,9 @@ void Transform::DetachFromParent() {
     if (!parent_) return;
     auto& siblings = parent_->children_;
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    Transform* old = parent_;
     parent_ = nullptr;
+    old->OnChildrenChanged();
 }
 
 void Transform::SetParent(Transform* parent, bool worldPositionStays) {
@@ -97,9 +113,13 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     vec3 ws = lossyScale();
     bool wasActive = gameObject().activeInHierarchy();
     bool wasRoot = parent_ == nullptr;
+    Transform* oldParent = parent_;
     DetachFromParent();
     parent_ = parent;
-    if (parent) parent->children_.push_back(this);
+    if (parent) {
+        parent->children_.push_back(this);
+        parent->OnChildrenChanged();
+    }
     if (worldPositionStays) {
         localPosition_ = parent ? vec3(parent->worldToLocal() * vec4(wp, 1)) : wp;
         localRotation_ = glm::normalize(parent ? glm::inverse(parent->rotation()) * wr : wr);
@@ -108,7 +128,7 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
     }
     Changed();
     gameObject().scene().OnReparented(gameObject(), wasRoot, wasActive);
-    OnParentChanged();
+    OnParentChanged(oldParent, worldPositionStays);
 }
 
 Transform* Transform::root() {
@@ -170,6 +190,7 @@ void Transform::SetSiblingIndex(int index) {
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
     Changed();
+    if (parent_) parent_->OnChildrenChanged();
 }
 
 void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }

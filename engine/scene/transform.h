@@ -65,8 +65,17 @@ public:
     // Bumped on every change of this transform or an ancestor's; a cheap dirty test for followers.
     uint64_t version() const;
 
+    // Placement of a clone made from `source`: its local values, or its world pose when
+    // `worldPositionStays`. Special transforms copy their own placement too.
+    virtual void CopyPlacementFrom(const Transform& source, bool worldPositionStays);
+
 protected:
-    virtual void OnParentChanged() {}
+    // After SetParent: the previous parent (may be null) and whether the world pose was kept.
+    virtual void OnParentChanged(Transform* /*oldParent*/, bool /*worldPositionStays*/) {}
+    // After any change of this transform's local values or sibling place.
+    virtual void OnTransformChanged() {}
+    // The list of direct children changed: added, removed or reordered.
+    virtual void OnChildrenChanged() {}
     void Changed();
 
 private:

@@ -1,0 +1,280 @@
+#include "engine/ui/sprite_atlas.h"
+
+#include <algorithm>
+#include <cmath>
+#include <functional>
+
+#include "engine/ui/ui_texture_sink.h"
+
+namespace engine {
+
+namespace {
+
+// Signed distances in pixels (negative inside); shapes are centred on the origin, y up.
+float Circle(vec2 p, float r) {
+    return glm::length(p) - r;
+}
+
+float RoundBox(vec2 p, vec2 half, float r) {
+    vec2 q = glm::abs(p) - half + vec2(r);
+    return glm::length(glm::max(q, vec2(0))) + std::min(std::max(q.x, q.y), 0.0f) - r;
+}
+
+float Segment(vec2 p, vec2 a, vec2 b, float r) {
+    vec2 pa = p - a, ba = b - a;
+    float h = std::clamp(glm::dot(pa, ba) / std::max(glm::dot(ba, ba), 1e-6f), 0.0f, 1.0f);
+    return glm::length(pa - ba * h) - r;
+}
+
+float Polygon(vec2 p, const std::vector<vec2>& v) {
+    float d = glm::dot(p - v[0], p - v[0]);
+    float s = 1;
+    for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
+        vec2 e = v[j] - v[i], w = p - v[i];
+        vec2 b = w - e * std::clamp(glm::dot(w, e) / glm::dot(e, e), 0.0f, 1.0f);
+        d = std::min(d, glm::dot(b, b));
+        bool c1 = p.y >= v[i].y, c2 = p.y<v[j].y, c3 = e.x * w.y> e.y * w.x;
+        if ((c1 && c2 && c3) || (!c1 && !c2 && !c3)) s = -s;
+    }
+    return s * std::sqrt(d);
+}
+
+// A stroke along an arc of a circle from angle a0 to a1 (degrees, counter-clockwise).
+float Arc(vec2 p, float radius, float a0, float a1, float width) {
+    float d = 1e9f;
+    const int n = 24;
+    vec2 prev = radius * vec2(std::cos(a0 * kDeg2Rad), std::sin(a0 * kDeg2Rad));
+    for (int i = 1; i <= n; ++i) {
+        float a = (a0 + (a1 - a0) * static_cast<float>(i) / n) * kDeg2Rad;
+        vec2 cur = radius * vec2(std::cos(a), std::sin(a));
+        d = std::min(d, Segment(p, prev, cur, width));
+        prev = cur;
+    }
+    return d;
+}
+
+float Coverage(float d) {
+    return std::clamp(0.5f - d, 0.0f, 1.0f);
+}
+
+vec2 Rotate(vec2 p, float degrees) {
+    float c = std::cos(degrees * kDeg2Rad), s = std::sin(degrees * kDeg2Rad);
+    return {c * p.x - s * p.y, s * p.x + c * p.y};
+}
+
+using Shader = std::function<vec4(vec2)>;
+
+Shader White(std::function<float(vec2)> sdf) {
+    return [sdf](vec2 p) { return vec4(1, 1, 1, Coverage(sdf(p))); };
+}
+
+float ArrowUp(vec2 p) {
+    float head = Polygon(p, {{0, 52}, {-44, 6}, {-16, 6}, {-16, -50}, {16, -50}, {16, 6}, {44, 6}});
+    return head - 2;
+}
+
+float Star(vec2 p) {
+    std::vector<vec2> v;
+    for (int i = 0; i < 10; ++i) {
+        float a = (90.0f + 36.0f * static_cast<float>(i)) * kDeg2Rad;
+        float r = i % 2 == 0 ? 58.0f : 24.0f;
+        v.push_back({r * std::cos(a), r * std::sin(a)});
+    }
+    return Polygon(p, v);
+}
+
+float Question(vec2 p) {
+    float hook = Arc(p, 24, 180, -60, 9);
+    float stem = Segment(p, {12, 2}, {0, -14}, 9);
+    float dot = Circle(p - vec2(0, -44), 11);
+    return std::min({hook + 0, stem, dot}) - 0;
+}
+
+float Exclamation(vec2 p) {
+    float bar = Polygon(p, {{-13, 56}, {13, 56}, {7, -22}, {-7, -22}}) - 2;
+    float dot = Circle(p - vec2(0, -46), 11);
+    return std::min(bar, dot);
+}
+
+float Padlock(vec2 p) {
+    float body = RoundBox(p - vec2(0, -18), {44, 34}, 8);
+    float shackle = std::max(Arc(p - vec2(0, 16), 28, 0, 180, 8), -(p.y - 10));
+    float legs = std::min(Segment(p, {-28, 16}, {-28, 0}, 8), Segment(p, {28, 16}, {28, 0}, 8));
+    float hole = std::min(Circle(p - vec2(0, -10), 9), Segment(p, {0, -10}, {0, -34}, 4));
+    return std::max(std::min({body, shackle, legs}), -hole);
+}
+
+float LockPlate(vec2 p) {
+    float plate = RoundBox(p, {40, 56}, 16);
+    float hole = std::min(Circle(p - vec2(0, 12), 14), Polygon(p, {{-7, 8}, {7, 8}, {12, -30}, {-12, -30}}));
+    return std::max(plate, -hole);
+}
+
+float Knife(vec2 p) {
+    float blade = Polygon(p, {{-10, -4}, {60, -4}, {40, 14}, {-10, 14}});
+    float guard = RoundBox(p - vec2(-14, 5), {4, 18}, 2);
+    float handle = RoundBox(p - vec2(-40, 5), {24, 9}, 5);
+    return std::min({blade, guard, handle});
+}
+
+float Gun(vec2 p) {
+    float slide = RoundBox(p - vec2(4, 22), {52, 12}, 3);
+    float grip = Polygon(p, {{-44, 12}, {-16, 12}, {-24, -44}, {-52, -44}});
+    float guard = std::max(Arc(p - vec2(-6, 6), 12, 180, 360, 3), p.y - 6);
+    return std::min({slide, grip, guard});
+}
+
+float Rifle(vec2 p) {
+    float barrel = RoundBox(p - vec2(70, 10), {52, 5}, 2);
+    float body = RoundBox(p - vec2(-4, 6), {34, 13}, 3);
+    float stock = Polygon(p, {{-38, 18}, {-38, -4}, {-112, -22}, {-112, 14}});
+    float mag = Polygon(p, {{2, -6}, {18, -6}, {24, -36}, {8, -36}});
+    float grip = Polygon(p, {{-22, -6}, {-10, -6}, {-16, -30}, {-28, -30}});
+    float scope = RoundBox(p - vec2(-2, 26), {20, 5}, 4);
+    return std::min({barrel, body, stock, mag, grip, scope});
+}
+
+vec4 CoinShader(vec2 p) {
+    float d = Circle(p, 58);
+    float a = Coverage(d);
+    vec3 rim(0.85f, 0.58f, 0.08f), face(1.0f, 0.80f, 0.20f), mark(0.93f, 0.66f, 0.12f);
+    vec3 c = d > -7 ? rim : face;
+    if (std::abs(Circle(p, 38)) < 3.0f) c = mark;
+    if (Star(p * 2.4f) < 0) c = mark;
+    return vec4(c, a);
+}
+
+vec4 GemShader(vec2 p) {
+    std::vector<vec2> outline = {{-36, 36}, {36, 36}, {58, 12}, {0, -56}, {-58, 12}};
+    float d = Polygon(p, outline);
+    vec3 base(0.62f, 0.26f, 0.92f), light(0.80f, 0.55f, 1.0f), dark(0.45f, 0.16f, 0.72f);
+    vec3 c = p.y > 12 ? light : (p.x < 0 ? base : dark);
+    if (std::abs(p.y - 12) < 2.0f) c = light;
+    return vec4(c, Coverage(d));
+}
+
+vec4 ShadowShader(vec2 p) {
+    float d = RoundBox(p, {24, 24}, 20);
+    float a = std::clamp(1.0f - (d + 2.0f) / 22.0f, 0.0f, 1.0f);
+    return vec4(0, 0, 0, a * a * 0.55f);
+}
+
+struct Def {
+    const char* name;
+    int w, h;
+    vec4 border;
+    Shader shader;
+};
+
+std::vector<Def> Definitions() {
+    std::vector<Def> d;
+    d.push_back({"white", 8, 8, vec4(0), [](vec2) { return vec4(1); }});
+    d.push_back({"panel", 96, 96, vec4(32), White([](vec2 p) { return RoundBox(p, {47, 47}, 28); })});
+    d.push_back({"panel_shadow", 96, 96, vec4(44), ShadowShader});
+    d.push_back({"pill", 128, 64, vec4(32, 0, 32, 0), White([](vec2 p) {
+                     return RoundBox(p, {63, 31}, 31);
+                 })});
+    d.push_back({"bar", 48, 24, vec4(12, 0, 12, 0), White([](vec2 p) { return RoundBox(p, {23, 11}, 11); })});
+    d.push_back({"circle", 128, 128, vec4(0), White([](vec2 p) { return Circle(p, 63); })});
+    d.push_back({"ring", 128, 128, vec4(0), White([](vec2 p) { return std::abs(Circle(p, 56)) - 7; })});
+    const char* arrows[4] = {"arrow_up", "arrow_right", "arrow_down", "arrow_left"};
+    for (int i = 0; i < 4; ++i) {
+        float angle = 90.0f * static_cast<float>(i);
+        d.push_back(
+            {arrows[i], 128, 128, vec4(0), White([angle](vec2 p) { return ArrowUp(Rotate(p, angle)); })});
+    }
+    d.push_back({"coin", 128, 128, vec4(0), CoinShader});
+    d.push_back({"gem", 128, 128, vec4(0), GemShader});
+    d.push_back({"lock", 128, 128, vec4(0), White(LockPlate)});
+    d.push_back({"padlock", 128, 128, vec4(0), White(Padlock)});
+    d.push_back({"star", 128, 128, vec4(0), White(Star)});
+    d.push_back({"knife", 128, 64, vec4(0), White(Knife)});
+    d.push_back({"gun", 128, 128, vec4(0), White(Gun)});
+    d.push_back({"rifle", 256, 96, vec4(0), White(Rifle)});
+    d.push_back({"question", 128, 128, vec4(0), White(Question)});
+    d.push_back({"exclamation", 128, 128, vec4(0), White(Exclamation)});
+    d.push_back(
+        {"check", 128, 128, vec4(0), White([](vec2 p) {
+             return std::min(Segment(p, {-40, 2}, {-12, -28}, 11), Segment(p, {-12, -28}, {44, 36}, 11));
+         })});
+    d.push_back(
+        {"cross", 128, 128, vec4(0), White([](vec2 p) {
+             return std::min(Segment(p, {-36, -36}, {36, 36}, 11), Segment(p, {-36, 36}, {36, -36}, 11));
+         })});
+    d.push_back({"play", 128, 128, vec4(0), White([](vec2 p) {
+                     return Polygon(p, {{-30, 44}, {46, 0}, {-30, -44}}) - 6;
+                 })});
+    return d;
+}
+
+}  // namespace
+
+SpriteAtlas& SpriteAtlas::Instance() {
+    static SpriteAtlas atlas;
+    return atlas;
+}
+
+void SpriteAtlas::Build() {
+    if (!sprites_.empty()) return;
+    std::vector<Def> defs = Definitions();
+    width_ = 1024;
+    // Shelf packing, tallest first, 2 pixels apart so filtering never bleeds between sprites.
+    std::vector<size_t> order(defs.size());
+    for (size_t i = 0; i < order.size(); ++i) order[i] = i;
+    std::stable_sort(order.begin(), order.end(), [&](size_t a, size_t b) { return defs[a].h > defs[b].h; });
+    std::vector<std::pair<int, int>> at(defs.size());
+    int x = 2, y = 2, shelf = 0;
+    for (size_t i : order) {
+        if (x + defs[i].w + 2 > width_) {
+            x = 2;
+            y += shelf + 2;
+            shelf = 0;
+        }
+        at[i] = {x, y};
+        x += defs[i].w + 2;
+        shelf = std::max(shelf, defs[i].h);
+    }
+    height_ = 1;
+    while (height_ < y + shelf + 2) height_ *= 2;
+    pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
+    for (size_t i = 0; i < defs.size(); ++i) {
+        const Def& def = defs[i];
+        auto [sx, sy] = at[i];
+        for (int row = 0; row < def.h; ++row)
+            for (int col = 0; col < def.w; ++col) {
+                // Pixel centre, origin at the sprite's centre, y up.
+                vec2 p(static_cast<float>(col) + 0.5f - static_cast<float>(def.w) * 0.5f,
+                       static_cast<float>(def.h) * 0.5f - static_cast<float>(row) - 0.5f);
+                vec4 c = glm::clamp(def.shader(p), vec4(0), vec4(1));
+                size_t o = (static_cast<size_t>(sy + row) * static_cast<size_t>(width_) +
+                            static_cast<size_t>(sx + col)) *
+                           4;
+                for (int k = 0; k < 4; ++k)
+                    pixels_[o + static_cast<size_t>(k)] = static_cast<uint8_t>(c[k] * 255.0f + 0.5f);
+            }
+        Sprite s;
+        s.name = def.name;
+        s.x = sx;
+        s.y = sy;
+        s.width = def.w;
+        s.height = def.h;
+        s.border = def.border;
+        float fw = static_cast<float>(width_), fh = static_cast<float>(height_);
+        s.uv = {static_cast<float>(sx) / fw, static_cast<float>(sy) / fh, static_cast<float>(sx + def.w) / fw,
+                static_cast<float>(sy + def.h) / fh};
+        sprites_.push_back(std::move(s));
+    }
+}
+
+void SpriteAtlas::Upload(UiTextureSink& sink) {
+    Build();
+    texture_ = sink.CreateTexture(width_, height_, pixels_.data());
+}
+
+const Sprite* SpriteAtlas::Find(std::string_view name) const {
+    for (const Sprite& s : sprites_)
+        if (s.name == name) return &s;
+    return nullptr;
+}
+
+}  // namespace engine
