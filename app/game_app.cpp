@@ -16,6 +16,8 @@
 #include "engine/time/clock.h"
 #include "engine/platform/platform.h"
 #include "engine/render/primitive_poser.h"
+#include "engine/ui/renderer_texture_sink.h"
+#include "engine/ui/ui_system.h"
 
 namespace app {
 
@@ -85,6 +87,15 @@ engine::Status GameApp::Boot(const Options& options) {
     platform_->Attach(*engine_);
     engine::InstallAnimation(*engine_);
     engine::AudioSystem::Install(*engine_, options.headless || !options.screenshot.empty());
+    // After the platform's attach: the UI takes pointer input before the joystick does.
+    uiTextures_ = std::make_unique<engine::RendererTextureSink>(platform_->renderer());
+    engine::UiSystem::Options uo;
+    uo.logicalSize = {static_cast<float>(options.width), static_cast<float>(options.height)};
+    uo.textures = uiTextures_.get();
+    uo.submit = [platform = platform_.get()](const engine::UiDrawList& list) {
+        platform->renderer().SubmitUi(list);
+    };
+    ui_ = engine::UiSystem::Install(*engine_, uo);
     booted_ = true;
     if (!engine_->LoadSceneNow("Main"))
         return engine::Status::Error("the scene 'Main' could not be loaded (see the error above)");
@@ -111,7 +122,9 @@ void GameApp::Shutdown() {
     if (!booted_) return;
     booted_ = false;
     engine_->Quit();
+    ui_.reset();
     engine_.reset();
+    uiTextures_.reset();
     platform_.reset();
     engine::AudioSystem::Shutdown();
     engine::Storage::Close();

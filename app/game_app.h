@@ -8,6 +8,8 @@
 namespace engine {
 class Engine;
 class Platform;
+class RendererTextureSink;
+class UiSystem;
 }
 
 namespace app {
@@ -43,6 +45,8 @@ private:
     FrameClock* clock_ = nullptr;  // null on the wall clock
     std::unique_ptr<engine::Platform> platform_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::RendererTextureSink> uiTextures_;
+    std::unique_ptr<engine::UiSystem> ui_;
     bool presenting_ = true;
     std::string saveFolder_;
     bool booted_ = false;

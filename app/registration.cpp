@@ -10,6 +10,7 @@
 #include "engine/scene/component_registry.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/ui_registration.h"
 #include "game/register_game_components.h"
 #include "rewardtasks/register_reward_task_components.h"
 #include "ui/register_ui_screens.h"
@@ -24,6 +25,7 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
     engine::RegisterAudioComponents(registry);
     engine::RegisterRenderComponents(registry);
     engine::RegisterInputComponents(registry);
+    engine::RegisterUiComponents(registry);
     sdk::RegisterComponents(registry);
     game::RegisterGameComponents(registry);
     ui::RegisterUiScreens(registry);

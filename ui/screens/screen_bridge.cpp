@@ -1,6 +1,9 @@
 #include "ui/screens/screen_bridge.h"
 
+#include <string>
+
 #include "engine/core/log.h"
+#include "engine/ui/text.h"
 #include "ui/hud/hud_manager.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/ui_manager.h"
@@ -22,7 +25,15 @@ void ScreenBridge::SetEnemyNum(int count) {
         return;
     }
     gameUI->EnemyNum = count;
-    // The guard counter's text is written by GameUI once engine/ui's text control exists.
+    // The counter is switched off outside Kill levels; its text is kept up to date all the same.
+    engine::GameObject* counter = gameUI->enemyUI.get();
+    engine::Text* text = counter ? counter->GetComponentInChildren<engine::Text>(true) : nullptr;
+    if (!text) {
+        engine::Log::Error("LoadLevel: GameUI's guard counter has no text; the guard count ", count,
+                           " is not shown");
+        return;
+    }
+    text->SetText(std::to_string(count));
 }
 
 void ScreenBridge::ClearLevelHud() {

@@ -5,13 +5,17 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
-#include "ui/widgets/pointer_event_data.h"
+#include "engine/ui/event_handlers.h"
 
 namespace ui {
 
 // The button wrapper every screen binds through: a press grows the node by 10 %, the click restores
 // it and calls the one registered callback. The last registration wins.
-class ClickListener : public engine::Component {
+class ClickListener : public engine::Component,
+                      public engine::IPointerDownHandler,
+                      public engine::IPointerExitHandler,
+                      public engine::IPointerEnterHandler,
+                      public engine::IPointerClickHandler {
   public:
     using OnClickCallBack = std::function<void(engine::Transform* trans, const std::any& param)>;
     static constexpr float kPressScale = 1.1f;
@@ -19,13 +23,13 @@ class ClickListener : public engine::Component {
     static ClickListener* AddCallBack(engine::Transform* trans, OnClickCallBack callBack, std::any param = {},
                                       bool isRewardBtn = false);
     void SetClickEvent(OnClickCallBack callBack, std::any param);
-    // Also switches the node's engine button, once engine/ui offers one.
+    // A change also enables or disables the engine button on the same object, if any.
     void SetEnable(bool isEnable);
 
-    void OnPointerDown(const PointerEventData& e);
-    void OnPointerExit(const PointerEventData& e);
-    void OnPointerEnter(const PointerEventData&) {}
-    void OnPointerClick(const PointerEventData& e);
+    void OnPointerDown(engine::PointerEventData& e) override;
+    void OnPointerExit(engine::PointerEventData& e) override;
+    void OnPointerEnter(engine::PointerEventData&) override {}
+    void OnPointerClick(engine::PointerEventData& e) override;
 
     OnClickCallBack mOnClick;
     std::any mParam;

@@ -3,16 +3,16 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
-#include "ui/widgets/pointer_event_data.h"
+#include "engine/ui/event_handlers.h"
 
 namespace ui {
 
 // Forwards a press on its object.
-class PointerDownListener : public engine::Component {
+class PointerDownListener : public engine::Component, public engine::IPointerDownHandler {
   public:
-    using Action = std::function<void(const PointerEventData&)>;
+    using Action = std::function<void(const engine::PointerEventData&)>;
     static PointerDownListener* SetCallBack(engine::Transform* trans, Action callBack);
-    void OnPointerDown(const PointerEventData& e);
+    void OnPointerDown(engine::PointerEventData& e) override;
     Action CallBack;
 };
 
