@@ -12,7 +12,8 @@ ClickListener* ClickListener::AddCallBack(engine::Transform* trans, OnClickCallB
     if (!l) return nullptr;
     l->mOnClick = std::move(callBack);
     l->mParam = std::move(param);
-    l->Enable = true;
+    // Through SetEnable, so that an engine button switched off with the listener comes back with it.
+    l->SetEnable(true);
     l->isRewardBtn = isRewardBtn;
     return l;
 }
