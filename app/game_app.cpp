@@ -9,15 +9,20 @@
 #include "engine/anim/animation_clip.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/java/java_vm.h"
+#include "sdk/native_sdk_host.h"
 #include "engine/core/random.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/save_folder.h"
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
+#include "engine/physics/physics_world.h"
 #include "engine/platform/platform.h"
 #include "engine/render/primitive_poser.h"
 #include "engine/ui/renderer_texture_sink.h"
 #include "engine/ui/ui_system.h"
+#include "engine/tween/tween_manager.h"
+#include "ui/widgets/widget_registration.h"
 
 namespace app {
 
@@ -52,7 +57,10 @@ bool AnimatorClipOf(const engine::GameObject& actor, engine::PrimitivePoser::Cli
 
 GameApp::GameApp() = default;
 
-GameApp::~GameApp() { Shutdown(); }
+GameApp::~GameApp() {
+    if (jvmStarter_.joinable()) jvmStarter_.join();
+    Shutdown();
+}
 
 engine::Status GameApp::Boot(const Options& options) {
     options_ = options;
@@ -65,6 +73,10 @@ engine::Status GameApp::Boot(const Options& options) {
         engine::Log::Error("stored settings unavailable, progress will not be kept: ", s.message());
     ConnectServices(saveFolder_);
     SetContentRoots();
+    // A failed start is kept by the bridge: the SDK then falls back to its inert interface.
+    jvmStarter_ = std::thread([] {
+        if (sdk::NativeSdkHost::StartJvm()) engine::JavaVm::DetachCurrentThread();
+    });
 
     engine::PlatformOptions po;
     po.headless = options.headless;
@@ -73,7 +85,10 @@ engine::Status GameApp::Boot(const Options& options) {
     po.logical = {options.width, options.height};
     std::string error;
     platform_ = engine::Platform::Create(po, error);
-    if (!platform_) return engine::Status::Error(error);
+    if (!platform_) {
+        jvmStarter_.join();
+        return engine::Status::Error(error);
+    }
 
     std::unique_ptr<engine::Clock> clock;
     if (options.headless || !options.screenshot.empty()) {
@@ -83,20 +98,21 @@ engine::Status GameApp::Boot(const Options& options) {
     }
     engine_ = std::make_unique<engine::Engine>(std::move(clock));
     RegisterAllComponents(engine_->registry());
+    physics_ = engine::PhysicsWorld::Install(*engine_);
     engine::PrimitivePoser::SetClipSource(AnimatorClipOf);
     platform_->Attach(*engine_);
-    engine::InstallAnimation(*engine_);
-    engine::AudioSystem::Install(*engine_, options.headless || !options.screenshot.empty());
-    // After the platform's attach: the UI takes pointer input before the joystick does.
     uiTextures_ = std::make_unique<engine::RendererTextureSink>(platform_->renderer());
-    engine::UiSystem::Options uo;
-    uo.logicalSize = {static_cast<float>(options.width), static_cast<float>(options.height)};
-    uo.textures = uiTextures_.get();
-    uo.submit = [platform = platform_.get()](const engine::UiDrawList& list) {
-        platform->renderer().SubmitUi(list);
-    };
-    ui_ = engine::UiSystem::Install(*engine_, uo);
+    engine::UiSystem::Options uiOptions;
+    uiOptions.logicalSize = {options.width, options.height};
+    uiOptions.textures = uiTextures_.get();
+    uiOptions.submit = [this](const engine::UiDrawList& list) { platform_->renderer().SubmitUi(list); };
+    ui_ = engine::UiSystem::Install(*engine_, std::move(uiOptions));
+    engine::InstallAnimation(*engine_);
+    engine::TweenManager::Instance().Install(*engine_);
+    ui::InstallWidgetAnimation(*engine_);
+    engine::AudioSystem::Install(*engine_, options.headless || !options.screenshot.empty());
     booted_ = true;
+    jvmStarter_.join();
     if (!engine_->LoadSceneNow("Main"))
         return engine::Status::Error("the scene 'Main' could not be loaded (see the error above)");
     return engine::Status::Ok();
@@ -122,8 +138,11 @@ void GameApp::Shutdown() {
     if (!booted_) return;
     booted_ = false;
     engine_->Quit();
+    engine::TweenManager::Instance().Clear();
+    // Systems that registered stages leave before the engine that holds the stages.
     ui_.reset();
     engine_.reset();
+    physics_.reset();
     uiTextures_.reset();
     platform_.reset();
     engine::AudioSystem::Shutdown();

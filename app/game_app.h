@@ -1,6 +1,7 @@
 #pragma once
 #include <memory>
 #include <string>
+#include <thread>
 
 #include "app/options.h"
 #include "engine/core/status.h"
@@ -8,6 +9,7 @@
 namespace engine {
 class Engine;
 class Platform;
+class PhysicsWorld;
 class RendererTextureSink;
 class UiSystem;
 }
@@ -45,8 +47,10 @@ private:
     FrameClock* clock_ = nullptr;  // null on the wall clock
     std::unique_ptr<engine::Platform> platform_;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::PhysicsWorld> physics_;
     std::unique_ptr<engine::RendererTextureSink> uiTextures_;
     std::unique_ptr<engine::UiSystem> ui_;
+    std::thread jvmStarter_;  // the JVM starts beside the window and GL set-up
     bool presenting_ = true;
     std::string saveFolder_;
     bool booted_ = false;

@@ -6,21 +6,29 @@
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_components.h"
+#include "engine/nav/register_nav_components.h"
+#include "engine/physics/physics_layers.h"
+#include "engine/physics/register_physics_components.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/ui_registration.h"
+#include "game/gameplay_registration.h"
 #include "game/register_game_components.h"
 #include "rewardtasks/register_reward_task_components.h"
-#include "ui/register_ui_screens.h"
 #include "sdk/native_sdk_host.h"
 #include "sdk/register_components.h"
 #include "sdk/sdk_prefs.h"
+#include "ui/register_ui_screens.h"
+#include "ui/widgets/widget_registration.h"
 
 namespace app {
 
 void RegisterAllComponents(engine::ComponentRegistry& registry) {
+    engine::DefinePhysicsLayers();
+    engine::RegisterPhysicsComponents(registry);
+    engine::RegisterNavComponents(registry);
     engine::RegisterAnimComponents(registry);
     engine::RegisterAudioComponents(registry);
     engine::RegisterRenderComponents(registry);
@@ -28,14 +36,17 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
     engine::RegisterUiComponents(registry);
     sdk::RegisterComponents(registry);
     game::RegisterGameComponents(registry);
+    game::RegisterGameplayComponents(registry);
     ui::RegisterUiScreens(registry);
+    ui::RegisterWidgetComponents(registry);
     rewardtasks::RegisterRewardTaskComponents(registry);
 }
 
 void ConnectServices(const std::string& saveFolder) {
     sdk::NativeSdkHost::SetSaveFolder(saveFolder);
-    sdk::SdkPrefs::SetBackend({[](const std::string& key, int fallback) { return engine::PlayerPrefs::GetInt(key, fallback); },
-                               [](const std::string& key, int value) { engine::PlayerPrefs::SetInt(key, value); }});
+    sdk::SdkPrefs::SetBackend(
+        {[](const std::string& key, int fallback) { return engine::PlayerPrefs::GetInt(key, fallback); },
+         [](const std::string& key, int value) { engine::PlayerPrefs::SetInt(key, value); }});
 }
 
 void SetContentRoots() {

@@ -1,7 +1,42 @@
 #include "game/cam_anim.h"
 
+#include "engine/core/log.h"
+#include "engine/time/time.h"
+#include "game/camera_follow.h"
+#include "game/player_controller.h"
+
 namespace game {
 
 engine::Ref<CamAnim> CamAnim::Instance;
+
+void CamAnim::Play() {
+    if (mPlaying) return;
+    mPlaying = true;
+    mStartTime = engine::Time::realtimeSinceStartup();
+    mStartPos = transform().position();
+    mStartRot = transform().rotation();
+}
+
+// Runs after CameraFollow (both in LateUpdate, this one registered later on the same object).
+void CamAnim::LateUpdate() {
+    if (!mPlaying) return;
+    PlayerController* player = PlayerController::Get();
+    const engine::vec3 p = player ? player->transform().position() : engine::vec3(0);
+    const float elapsed = engine::Time::realtimeSinceStartup() - mStartTime;
+    const float t = Duration > 0 ? engine::math::Clamp01(elapsed / Duration) : 1.0f;
+    const engine::vec3 from = mStartPos - p;
+    transform().SetPosition(from + (PosTarget - from) * t + p);
+    if (elapsed >= Duration) {
+        mPlaying = false;
+        if (CameraFollow* f = GetComponent<CameraFollow>())
+            f->Follow();
+        else
+            engine::Log::Error("CamAnim '", gameObject().name(), "': no CameraFollow on its object");
+    }
+}
+
+void CamAnim::OnDestroy() {
+    if (Instance == this) Instance.reset();
+}
 
 }  // namespace game

@@ -5,10 +5,6 @@
 #include "game/auto_new_render_texture.h"
 #include "game/auto_sound.h"
 #include "game/button_sound.h"
-#include "game/cam_anim.h"
-#include "game/camera_follow.h"
-#include "game/color_change_obj.h"
-#include "game/color_change_obj_crawl.h"
 #include "game/dont_destroy.h"
 #include "game/door_switch_group.h"
 #include "game/effect_delay.h"
@@ -19,8 +15,6 @@
 #include "game/lang_text.h"
 #include "game/level_controller.h"
 #include "game/level_img_num.h"
-#include "game/patroll_enemy.h"
-#include "game/player_controller.h"
 #include "game/render_sorting.h"
 #include "game/scene_prop_item.h"
 #include "game/scheduler_driver.h"
@@ -82,15 +76,9 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
         .Field("Skin", &SkinLook::Skin)
         .Field("BodyColor", &SkinLook::BodyColor)
         .Field("TrimColor", &SkinLook::TrimColor);
-    // Gameplay types whose behaviour later issues fill in.
-    r.Register<PlayerController>("PlayerController");
-    r.Register<CameraFollow>("CameraFollow");
-    r.Register<CamAnim>("CamAnim");
+    // The gameplay types register in RegisterGameplayComponents.
     r.Register<VirtualCamera>("VirtualCamera").Field("Follow", &VirtualCamera::Follow);
     r.Register<ScenePropItem>("ScenePropItem");
-    r.Register<ColorChangeObj>("ColorChangeObj");
-    r.Register<ColorChangeObjCrawl>("ColorChangeObjCrawl");
-    r.Register<PatrollEnemy>("PatrollEnemy");
     r.Register<DoorSwitchGroup>("DoorSwitchGroup");
 }
 

@@ -1,6 +1,12 @@
 #pragma once
 #include <string>
 
+#include "game/weapon_type.h"
+
+namespace engine {
+class GameObject;
+}
+
 namespace game {
 
 // What the game core asks of the screens (UIManager, GameUI, HudManager). The ui library sits above
@@ -19,6 +25,31 @@ class UiBridge {
     virtual void ClearLevelHud() = 0;
     // HudManager.OnGameStart.
     virtual void OnGameStart() = 0;
+
+    // What the player and the guards ask of the screens. Filled in by the screens; until then each
+    // does nothing.
+    // UIManager.Close(uiName, []).
+    virtual void Close(const std::string& /*uiName*/) {}
+    // GameUI: the screen object switched on or off (it stays open), and its named operations.
+    virtual void SetGameUIActive(bool /*active*/) {}
+    virtual void OnGetWeapon(WeaponType /*weapon*/) {}
+    virtual void OnWeaponUsed(WeaponType /*weapon*/) {}
+    virtual void RemoveArrow(engine::GameObject& /*node*/) {}
+    virtual void HostageDead() {}
+    virtual void KillEnemy() {}
+    // HudManager: the player's bar and the guards' bars and alert marks.
+    virtual void AddPlayerHud(engine::GameObject& /*player*/) {}
+    virtual void RemovePlayerHud() {}
+    virtual void UpdatePlayerHud(float /*fraction*/) {}
+    virtual void AddEnemyHud(engine::GameObject& /*guard*/) {}
+    virtual void UpdateEnemyHud(engine::GameObject& /*guard*/, float /*fraction*/) {}
+    virtual void RemoveEnemyHud(engine::GameObject& /*guard*/) {}
+    virtual void AddEnemyQuestionMarkEmoji(engine::GameObject& /*guard*/) {}
+    virtual void RemoveQuestionMarkEmoji(engine::GameObject& /*guard*/) {}
+    virtual void AddEnemyExclamationMarkEmoji(engine::GameObject& /*guard*/) {}
+    virtual void RemoveExclamationMarkEmoji(engine::GameObject& /*guard*/) {}
+    // BaseAnim.Play on the object's ScaleAnim0 (the win's pop of the player and the followers).
+    virtual void PlayScaleAnim(engine::GameObject& /*owner*/) {}
 
     // The installed bridge, or null (then the calls are logged and skipped).
     static UiBridge* Get();

@@ -4,7 +4,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "engine/anim/animation.h"
+#include "app/registration.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
@@ -14,7 +14,6 @@
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
 #include "engine/ui/null_texture_sink.h"
-#include "engine/ui/ui_registration.h"
 #include "engine/ui/ui_system.h"
 #include "game/coroutine_tool.h"
 #include "game/game_manager.h"
@@ -47,11 +46,7 @@ std::unique_ptr<engine::Engine> MakeEngine(engine::ManualClock*& clock,
     auto c = std::make_unique<engine::ManualClock>();
     clock = c.get();
     auto e = std::make_unique<engine::Engine>(std::move(c));
-    engine::RegisterAudioComponents(e->registry());
-    engine::RegisterAnimComponents(e->registry());
-    engine::RegisterUiComponents(e->registry());
-    game::RegisterGameComponents(e->registry());
-    ui::RegisterUiScreens(e->registry());
+    app::RegisterAllComponents(e->registry());
     engine::UiSystem::Options o;
     o.textures = &textures;
     ui = engine::UiSystem::Install(*e, o);

@@ -127,6 +127,15 @@ Status JavaVm::Start(const JavaVmOptions& options) {
     return st;
 }
 
+void JavaVm::DetachCurrentThread() {
+    JavaVM* vm = gVm.load(std::memory_order_acquire);
+    Attachment& a = tAttachment;
+    if (!vm || !a.env || gClosing.load()) return;
+    vm->DetachCurrentThread();
+    a.env = nullptr;
+    a.attachedHere = false;
+}
+
 bool JavaVm::Running() {
     return gVm.load(std::memory_order_acquire) != nullptr && !gClosing.load();
 }

@@ -28,6 +28,8 @@ class JavaVm {
     // This thread's JNI environment, attaching the thread (as a daemon, detached at thread exit)
     // when needed. Null when the JVM is not running or the process is closing.
     static JNIEnv* Env();
+    // Detaches the calling thread from the JVM; for a helper thread that started it and then ends.
+    static void DetachCurrentThread();
     // The libjvm that was loaded, or empty.
     static std::string LibraryPath();
     // The jar with the bridge's own classes ($SHADOWSTEP_BRIDGE_JAR overrides the built one).

@@ -2,14 +2,15 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/registration.h"
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_system.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
 #include "engine/ui/null_texture_sink.h"
-#include "engine/ui/ui_registration.h"
 #include "engine/ui/ui_system.h"
 #include "game/coroutine_tool.h"
 #include "game/music_manager.h"
@@ -33,11 +34,9 @@ class GameWorld {
         auto clock = std::make_unique<engine::ManualClock>();
         clock_ = clock.get();
         engine_ = std::make_unique<engine::Engine>(std::move(clock));
-        engine::RegisterAudioComponents(engine_->registry());
-        engine::RegisterAnimComponents(engine_->registry());
-        engine::RegisterUiComponents(engine_->registry());
-        game::RegisterGameComponents(engine_->registry());
-        ui::RegisterUiScreens(engine_->registry());
+        app::RegisterAllComponents(engine_->registry());
+        physics_ = engine::PhysicsWorld::Install(*engine_);
+        engine::InstallAnimation(*engine_);
         game::CoroutineTool::ResetInstance();
         game::MusicManager::ResetInstance();
         ui::UIManager::SetInstance(nullptr);
@@ -51,6 +50,7 @@ class GameWorld {
         game::CoroutineTool::ResetInstance();
         game::MusicManager::ResetInstance();
         engine_.reset();
+        physics_.reset();
         engine::Storage::Close();
         engine::Resources::ClearCache();
     }
@@ -94,6 +94,7 @@ class GameWorld {
     engine::ManualClock* clock_ = nullptr;
     std::unique_ptr<engine::Engine> engine_;
     std::unique_ptr<engine::UiSystem> ui_;
+    std::unique_ptr<engine::PhysicsWorld> physics_;
 };
 
 }  // namespace test

@@ -7,6 +7,7 @@
 #include "ui/hud/hud_manager.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/ui_manager.h"
+#include "ui/widgets/scale_anim0.h"
 
 namespace ui {
 
@@ -50,6 +51,15 @@ void ScreenBridge::ClearLevelHud() {
 
 void ScreenBridge::OnGameStart() {
     if (HudManager* hud = HudManager::Instance.get()) hud->OnGameStart();
+}
+
+void ScreenBridge::PlayScaleAnim(engine::GameObject& owner) {
+    ScaleAnim0* anim = owner.GetComponent<ScaleAnim0>();
+    if (!anim) {
+        engine::Log::Error("PlayScaleAnim: '", owner.name(), "' has no ScaleAnim0");
+        return;
+    }
+    anim->Play();
 }
 
 }  // namespace ui

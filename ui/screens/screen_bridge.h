@@ -11,6 +11,7 @@ class ScreenBridge : public game::UiBridge {
     void SetEnemyNum(int count) override;
     void ClearLevelHud() override;
     void OnGameStart() override;
+    void PlayScaleAnim(engine::GameObject& owner) override;
 };
 
 }  // namespace ui

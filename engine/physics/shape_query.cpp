@@ -1,0 +1,189 @@
+#include "engine/physics/shape_query.h"
+
+#include <cmath>
+
+namespace engine {
+
+namespace {
+
+float SegmentParameter(const vec3& p, const vec3& a, const vec3& b) {
+    vec3 ab = b - a;
+    float len2 = glm::dot(ab, ab);
+    if (len2 <= 1e-12f) return 0;
+    return glm::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f);
+}
+
+bool RaySphere(const vec3& c, float r, const vec3& o, const vec3& d, float maxT, float& t, vec3& n) {
+    vec3 oc = o - c;
+    float cc = glm::dot(oc, oc) - r * r;
+    if (cc <= 0) return false;  // contains the origin
+    float bb = glm::dot(oc, d);
+    if (bb >= 0) return false;  // moving away
+    float disc = bb * bb - cc;
+    if (disc < 0) return false;
+    float hit = -bb - std::sqrt(disc);
+    if (hit > maxT) return false;
+    t = hit < 0 ? 0 : hit;
+    n = r > 0 ? (o + d * t - c) / r : -d;
+    return true;
+}
+
+bool RayBox(const WorldShape& s, const vec3& o, const vec3& d, float maxT, float& t, vec3& n) {
+    vec3 lo = glm::transpose(s.axes) * (o - s.center);
+    vec3 ld = glm::transpose(s.axes) * d;
+    const vec3& h = s.halfExtents;
+    if (std::fabs(lo.x) <= h.x && std::fabs(lo.y) <= h.y && std::fabs(lo.z) <= h.z) return false;
+    float tNear = 0, tFar = maxT;
+    int axis = -1;
+    float sign = 0;
+    for (int i = 0; i < 3; ++i) {
+        if (std::fabs(ld[i]) < 1e-12f) {
+            if (lo[i] < -h[i] || lo[i] > h[i]) return false;
+            continue;
+        }
+        float inv = 1.0f / ld[i];
+        float t0 = (-h[i] - lo[i]) * inv;
+        float t1 = (h[i] - lo[i]) * inv;
+        float enterSign = -1;
+        if (t0 > t1) {
+            std::swap(t0, t1);
+            enterSign = 1;
+        }
+        if (t0 > tNear) {
+            tNear = t0;
+            axis = i;
+            sign = enterSign;
+        }
+        if (t1 < tFar) tFar = t1;
+        if (tNear > tFar) return false;
+    }
+    if (axis < 0) return false;  // only when the origin is inside, excluded above
+    t = tNear;
+    n = s.axes[axis] * sign;
+    return true;
+}
+
+bool RayCapsule(const WorldShape& s, const vec3& o, const vec3& d, float maxT, float& t, vec3& n) {
+    const vec3 &pa = s.a, &pb = s.b;
+    float r = s.radius;
+    vec3 ba = pb - pa, oa = o - pa;
+    float baba = glm::dot(ba, ba);
+    {
+        vec3 closest = pa + ba * SegmentParameter(o, pa, pb);
+        vec3 oc = o - closest;
+        if (glm::dot(oc, oc) <= r * r) return false;
+    }
+    bool found = false;
+    float best = maxT;
+    if (baba > 1e-12f) {
+        float bard = glm::dot(ba, d), baoa = glm::dot(ba, oa), rdoa = glm::dot(d, oa),
+              oaoa = glm::dot(oa, oa);
+        float qa = baba - bard * bard;
+        if (qa > 1e-9f * baba) {
+            float qb = baba * rdoa - baoa * bard;
+            float qc = baba * oaoa - baoa * baoa - r * r * baba;
+            float h = qb * qb - qa * qc;
+            if (h >= 0) {
+                float hit = (-qb - std::sqrt(h)) / qa;
+                float y = baoa + hit * bard;
+                if (hit >= 0 && hit <= best && y > 0 && y < baba) {
+                    best = hit;
+                    vec3 p = o + d * hit;
+                    n = glm::normalize(p - (pa + ba * (y / baba)));
+                    found = true;
+                }
+            }
+        }
+    }
+    float ts;
+    vec3 ns;
+    if (RaySphere(pa, r, o, d, best, ts, ns) && (!found || ts < best)) {
+        best = ts, n = ns, found = true;
+    }
+    if (RaySphere(pb, r, o, d, best, ts, ns) && (!found || ts < best)) {
+        best = ts, n = ns, found = true;
+    }
+    if (found) t = best;
+    return found;
+}
+
+}  // namespace
+
+bool ShapeQuery::Ray(const WorldShape& s, const vec3& origin, const vec3& dir, float maxT, float& t,
+                     vec3& normal) {
+    switch (s.kind) {
+        case WorldShape::Kind::Box:
+            return RayBox(s, origin, dir, maxT, t, normal);
+        case WorldShape::Kind::Sphere:
+            return RaySphere(s.center, s.radius, origin, dir, maxT, t, normal);
+        case WorldShape::Kind::Capsule:
+            return RayCapsule(s, origin, dir, maxT, t, normal);
+    }
+    return false;
+}
+
+bool ShapeQuery::Contains(const WorldShape& s, const vec3& p) {
+    switch (s.kind) {
+        case WorldShape::Kind::Box: {
+            vec3 l = glm::transpose(s.axes) * (p - s.center);
+            return std::fabs(l.x) <= s.halfExtents.x && std::fabs(l.y) <= s.halfExtents.y &&
+                   std::fabs(l.z) <= s.halfExtents.z;
+        }
+        case WorldShape::Kind::Sphere: {
+            vec3 d = p - s.center;
+            return glm::dot(d, d) <= s.radius * s.radius;
+        }
+        case WorldShape::Kind::Capsule: {
+            vec3 c = s.a + (s.b - s.a) * SegmentParameter(p, s.a, s.b);
+            vec3 d = p - c;
+            return glm::dot(d, d) <= s.radius * s.radius;
+        }
+    }
+    return false;
+}
+
+bool ShapeQuery::OverlapsSphere(const WorldShape& s, const vec3& center, float radius) {
+    switch (s.kind) {
+        case WorldShape::Kind::Box: {
+            vec3 l = glm::transpose(s.axes) * (center - s.center);
+            vec3 q = glm::clamp(l, -s.halfExtents, s.halfExtents);
+            vec3 d = l - q;
+            return glm::dot(d, d) <= radius * radius;
+        }
+        case WorldShape::Kind::Sphere: {
+            vec3 d = center - s.center;
+            float r = radius + s.radius;
+            return glm::dot(d, d) <= r * r;
+        }
+        case WorldShape::Kind::Capsule: {
+            vec3 c = s.a + (s.b - s.a) * SegmentParameter(center, s.a, s.b);
+            vec3 d = center - c;
+            float r = radius + s.radius;
+            return glm::dot(d, d) <= r * r;
+        }
+    }
+    return false;
+}
+
+void ShapeQuery::Bounds(const WorldShape& s, vec3& lo, vec3& hi) {
+    switch (s.kind) {
+        case WorldShape::Kind::Box: {
+            glm::mat3 absAxes;
+            for (int c = 0; c < 3; ++c) absAxes[c] = glm::abs(s.axes[c]);
+            vec3 e = absAxes * s.halfExtents;
+            lo = s.center - e;
+            hi = s.center + e;
+            return;
+        }
+        case WorldShape::Kind::Sphere:
+            lo = s.center - vec3(s.radius);
+            hi = s.center + vec3(s.radius);
+            return;
+        case WorldShape::Kind::Capsule:
+            lo = glm::min(s.a, s.b) - vec3(s.radius);
+            hi = glm::max(s.a, s.b) + vec3(s.radius);
+            return;
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+#include "engine/core/ref.h"
+#include "engine/scene/component.h"
+#include "engine/scene/transform.h"
+
+namespace game {
+
+// A security camera: while the player stands inside its cone (any range, through any wall), every
+// guard is alarmed at the player's position, every frame.
+class SpyCam : public engine::Component {
+  public:
+    float AreaAngle = 30.0f;
+    engine::Ref<engine::Transform> ForwardSimbal;
+
+    void Update() override;
+};
+
+}  // namespace game

@@ -1,0 +1,150 @@
+#include "engine/anim/animator.h"
+#include "game/attack_area.h"
+#include "game/bullet.h"
+#include "game/patroll_enemy.h"
+#include "tests/game/gameplay/gameplay_fixture.h"
+
+using namespace game;
+using engine::vec3;
+using State = PlayerController::State;
+
+namespace {
+
+class CombatTest : public gameplay_test::GameplayFixture {
+  protected:
+    void SetUp() override {
+        GameplayFixture::SetUp();
+        level = MakeLevel();
+        level->GetComponent<LevelController>()->IsGameStart = false;  // guards do not look
+        player = SpawnPlayer();
+        ASSERT_NE(player, nullptr);
+        Step(2);
+    }
+    LevelController& lc() { return *level->GetComponent<LevelController>(); }
+    engine::GameObject* level = nullptr;
+    PlayerController* player = nullptr;
+};
+
+TEST_F(CombatTest, KnifeAttacksTheNearestGuardInRangeOnceAndItDiesOnce) {
+    lc().KnifeNum = 2;
+    lc().type = LevelController::LevelType::Kill;
+    auto* far = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 4.5f));
+    auto* near = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(3, 0.05f, 0));
+    player->SetCurWeapon(WeaponType::Knife);
+    EXPECT_TRUE(player->AttackCircle->gameObject().activeSelf());
+    EXPECT_FLOAT_EQ(player->AttackCircle->Radius, WeaponConfig::KnifeRadius);
+    Step(1);
+    EXPECT_EQ(player->CurState, State::Attacking);
+    EXPECT_EQ(player->mTarget.get(), near);
+    EXPECT_EQ(player->action(), 8);
+    Seconds(0.06);
+    EXPECT_EQ(player->action(), 9) << "startAttack 0.05 s later";
+    Seconds(0.3);
+    EXPECT_EQ(near->CurState, BaseEnemy::State::Dead);
+    EXPECT_NE(far->CurState, BaseEnemy::State::Dead);
+    EXPECT_EQ(ui_.Count("KillEnemy"), 1);
+    near->OnAttackByPlayer(3);  // a hit on a dead guard changes nothing
+    EXPECT_EQ(ui_.Count("KillEnemy"), 1);
+    EXPECT_EQ(
+        std::count(BaseEnemy::AllEnemys.begin(), BaseEnemy::AllEnemys.end(), engine::Ref<BaseEnemy>(near)),
+        0);
+    // The next Idle step attacks the other guard; the last knife empties the hand.
+    Seconds(1.0);
+    EXPECT_EQ(far->CurState, BaseEnemy::State::Dead);
+    EXPECT_EQ(ui_.Count("KillEnemy"), 2);
+    Seconds(1.0);
+    EXPECT_FALSE(near->gameObject().activeSelf()) << "switched off 2.0 s after death";
+    EXPECT_EQ(lc().KnifeNum, 0);
+    EXPECT_EQ(player->CurWeaponState, WeaponType::Empty);
+    EXPECT_FALSE(player->AttackCircle->gameObject().activeSelf());
+    EXPECT_EQ(player->WeaponPoint->childCount(), 0);
+    EXPECT_EQ(player->action(), 0);
+}
+
+TEST_F(CombatTest, RangeBoundaryAndListOrderPickTheTarget) {
+    struct Case {
+        const char* name;
+        std::vector<vec3> guards;
+        int expect;  // index, or -1 for none
+    };
+    const float r = WeaponConfig::KnifeRadius;
+    const std::vector<Case> cases = {
+        {"exactly at the radius", {vec3(r, 0.05f, 0)}, 0},
+        {"just outside", {vec3(r + 0.001f, 0.05f, 0)}, -1},
+        {"equal distance: earlier wins", {vec3(2, 0.05f, 0), vec3(-2, 0.05f, 0)}, 0},
+        {"nearer wins", {vec3(4, 0.05f, 0), vec3(0, 0.05f, 3)}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& e : BaseEnemy::Snapshot())
+            if (e) engine::Destroy(&e->gameObject());
+        Step(1);
+        player->ToAlive();
+        player->mLastStruck.reset();
+        std::vector<BaseEnemy*> gs;
+        for (const vec3& p : c.guards)
+            gs.push_back(
+                SpawnGuard<BaseEnemy>("IdleEnemy", player->transform().position() + vec3(p.x, 0, p.z)));
+        player->SetCurWeapon(WeaponType::Knife);
+        lc().KnifeNum = 5;
+        Step(1);
+        if (c.expect < 0) {
+            EXPECT_EQ(player->CurState, State::Idle);
+        } else {
+            EXPECT_EQ(player->CurState, State::Attacking);
+            EXPECT_EQ(player->mTarget.get(), gs[static_cast<size_t>(c.expect)]);
+        }
+        player->CancelWeapon();
+    }
+}
+
+TEST_F(CombatTest, GunShotsUseAmmunitionAlarmGuardsAndEmptyTheHand) {
+    lc().GunNum = 1;
+    auto* target = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 6));
+    auto* listener = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(14, 0.05f, 0));
+    auto* deaf = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(15.5f, 0.05f, 0));
+    player->SetCurWeapon(WeaponType::Gun);
+    Step(1);
+    ASSERT_EQ(player->CurState, State::Attacking);
+    Seconds(0.3);
+    EXPECT_EQ(lc().GunNum, 0);
+    EXPECT_EQ(ui_.Count("WeaponUsed 2"), 1);
+    EXPECT_EQ(player->CurWeaponState, WeaponType::Empty);
+    EXPECT_NE(listener->CurState, BaseEnemy::State::Idle) << "alarmed within 15 m";
+    EXPECT_EQ(deaf->CurState, BaseEnemy::State::Idle);
+    Seconds(0.5);
+    EXPECT_EQ(target->CurState, BaseEnemy::State::Dead) << "the bullet hit its guard";
+}
+
+TEST_F(CombatTest, AShotThroughAWallIsBlocked) {
+    lc().GunNum = 3;
+    auto* target = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 6));
+    Wall(vec3(0, 1.25f, 3), vec3(4, 2.5f, 0.2f));
+    player->SetCurWeapon(WeaponType::Gun);
+    Seconds(1);
+    EXPECT_EQ(player->CurState, State::Idle);
+    EXPECT_EQ(lc().GunNum, 3);
+    // A bullet fired into the wall stops there.
+    Bullet::CreateBullet(vec3(0, 1, 0), vec3(0, 0, 1), 3, &target->gameObject());
+    Seconds(0.5);
+    EXPECT_NE(target->CurState, BaseEnemy::State::Dead);
+}
+
+TEST_F(CombatTest, BulletsExpire) {
+    Bullet::CreateBullet(vec3(0, 1, 0), vec3(1, 0, 0), 3, nullptr);
+    Step(1);
+    EXPECT_EQ(engine::FindObjectsOfType<Bullet>().size(), 1u);
+    Seconds(2.1);
+    EXPECT_TRUE(engine::FindObjectsOfType<Bullet>().empty());
+}
+
+TEST_F(CombatTest, SetCurWeaponEmptyKeepsTheHand) {
+    player->SetCurWeapon(WeaponType::Rifle);
+    player->SetCurWeapon(WeaponType::Empty);
+    Step(1);
+    EXPECT_EQ(player->CurWeaponState, WeaponType::Rifle);
+    EXPECT_EQ(player->WeaponPoint->childCount(), 1);
+    EXPECT_FLOAT_EQ(player->AttackCircle->Radius, WeaponConfig::RifleRadius);
+}
+
+}  // namespace

@@ -1,0 +1,191 @@
+#include "engine/nav/nav_mesh_agent.h"
+#include "game/eye_area.h"
+#include "game/idle_enemy.h"
+#include "game/look_around_enemy.h"
+#include "game/patroll_enemy.h"
+#include "game/spy_cam.h"
+#include "tests/game/gameplay/gameplay_fixture.h"
+
+using namespace game;
+using engine::vec2;
+using engine::vec3;
+using GState = BaseEnemy::State;
+
+namespace {
+
+class GuardsTest : public gameplay_test::GameplayFixture {
+  protected:
+    void SetUp() override {
+        GameplayFixture::SetUp();
+        level = MakeLevel();
+        player = SpawnPlayer(vec3(0, 0.05f, 0));
+        ASSERT_NE(player, nullptr);
+        Step(2);
+    }
+    engine::GameObject* level = nullptr;
+    PlayerController* player = nullptr;
+};
+
+TEST_F(GuardsTest, APlayerInTheConeIsSeenChasedAndCaught) {
+    if (!NavReady()) GTEST_SKIP() << "the navigation layer builds no nav mesh yet";
+    // The guard at z = 7 looks back toward -z, at the player.
+    auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 7), 180);
+    Step(1);
+    EXPECT_EQ(g->CurState, GState::Attack);
+    EXPECT_EQ(g->GetComponentInChildren<EyeArea>()->color(), g->GetComponentInChildren<EyeArea>()->Red);
+    Seconds(3);
+    EXPECT_EQ(player->CurState, PlayerController::State::Dead);
+}
+
+TEST_F(GuardsTest, HidingInCoverIsNotSeenAndLeavingItInSightIs) {
+    engine::GameObject* cover = Spawn("LevelObjects/Cover", vec3(0, 0, 0));
+    player->Hide(*cover->GetComponent<HidingObj>());
+    auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 7), 180);
+    Seconds(1);
+    EXPECT_EQ(g->CurState, GState::Idle);
+    player->LeaveHide(*cover->GetComponent<HidingObj>());
+    Step(1);
+    EXPECT_EQ(g->CurState, GState::Attack);
+}
+
+TEST_F(GuardsTest, ConeNearFieldAndRangeEdges) {
+    struct Case {
+        const char* name;
+        vec3 offset;  // from the guard, which faces +z
+        GState expect;
+    };
+    const float r = 8.0f;
+    const std::vector<Case> cases = {
+        {"80 degrees off, 4.9 away: near field",
+         vec3(std::sin(80 * engine::kDeg2Rad), 0, std::cos(80 * engine::kDeg2Rad)) * 4.9f, GState::Attack},
+        {"behind, 4.9 away: not seen", vec3(0, 0, -4.9f), GState::Idle},
+        {"behind, 2.9 away: alarm", vec3(0, 0, -2.9f), GState::OnSpyCamCatch},
+        {"exactly at Radius", vec3(0, 0, r), GState::Attack},
+        {"just past Radius", vec3(0, 0, r + 0.01f), GState::Idle},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        for (auto& e : BaseEnemy::Snapshot())
+            if (e) engine::Destroy(&e->gameObject());
+        Step(1);
+        player->ToAlive();
+        const vec3 at = player->transform().position() - c.offset;
+        auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(at.x, 0.05f, at.z), 0);
+        Step(1);
+        EXPECT_EQ(g->CurState, c.expect);
+    }
+}
+
+TEST_F(GuardsTest, AlarmTurnsAndRunsAtFixedDelaysAndIsIgnoredInAttack) {
+    level->GetComponent<LevelController>()->IsGameStart = false;
+    auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(20, 0.05f, 0));
+    Step(1);
+    g->OnCamCatchPlayer(vec3(25, 0, 0));
+    EXPECT_EQ(g->CurState, GState::OnSpyCamCatch);
+    EXPECT_EQ(ui_.Count("!"), 1);
+    Seconds(0.05);
+    EXPECT_EQ(g->CurState, GState::OnSpyCamCatch);
+    Seconds(0.07);
+    EXPECT_EQ(g->CurState, GState::TurnToSpyCam);
+    g->OnCamCatchPlayer(vec3(0));  // ignored while turning
+    Seconds(0.2);
+    EXPECT_EQ(g->CurState, GState::RunToSpyCam);
+    Seconds(3.1);
+    EXPECT_EQ(g->CurState, GState::Idle) << "the run ends after 3 s";
+}
+
+TEST_F(GuardsTest, GunshotsAlarmWithinTheirDistance) {
+    auto* nearG = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(15, 0.05f, 0));
+    auto* farG = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(15.01f, 0.05f, 10));
+    Step(1);
+    nearG->OnGunShoot(vec3(0, 0.05f, 0));
+    farG->OnGunShoot(vec3(0, 0.05f, 10));
+    EXPECT_EQ(nearG->CurState, GState::OnSpyCamCatch);
+    EXPECT_EQ(farG->CurState, GState::Idle);
+}
+
+TEST_F(GuardsTest, FootstepsTurnTheGuardThenSendItRunning) {
+    level->GetComponent<LevelController>()->IsGameStart = false;
+    auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 5));
+    Step(1);
+    const vec3 step(4, 0.05f, 5);  // to the guard's right
+    g->OnStepNear(step);
+    EXPECT_EQ(g->CurState, GState::OnStepNear);
+    EXPECT_EQ(ui_.Count("?"), 1);
+    for (int i = 0; i < 3; ++i) {
+        Seconds(0.3);
+        g->OnStepNear(step);
+        EXPECT_EQ(g->CurState, GState::OnStepNear) << "steps within 1 s keep it listening";
+    }
+    EXPECT_GT(glm::dot(g->transform().forward(), vec3(1, 0, 0)), 0.5f) << "it turns toward the steps";
+    Seconds(0.3);
+    g->OnStepNear(step);
+    EXPECT_EQ(g->CurState, GState::RunToSpyCam) << "a step 1 s after the first sends it running";
+    // A pause of 0.5 s returns a listener to idle.
+    auto* h = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(30, 0.05f, 0));
+    Step(1);
+    h->OnStepNear(vec3(30, 0.05f, 2));
+    Seconds(0.55);
+    EXPECT_EQ(h->CurState, GState::Idle);
+}
+
+TEST_F(GuardsTest, SecurityCameraAlarmsEveryGuardAtThePlayersPosition) {
+    engine::GameObject* cam = Spawn("LevelObjects/SecurityCamera", vec3(0, 0, -40));
+    // Aim the camera's axis straight at the player, whatever its height.
+    auto* spy = cam->GetComponent<SpyCam>();
+    spy->ForwardSimbal->LookAt(player->transform().position());
+    auto* a = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(20, 0.05f, 20));
+    auto* b = SpawnGuard<PatrollEnemy>("PatrollEnemy", vec3(-20, 0.05f, 20));
+    b->PatrollPoint = {&b->transform()};
+    Step(1);
+    EXPECT_EQ(a->CurState, GState::OnSpyCamCatch);
+    EXPECT_EQ(b->CurState, GState::OnSpyCamCatch);
+    player->transform().SetPosition(vec3(30, 0.05f, 0));  // out of the cone
+    Seconds(0.4);
+    EXPECT_EQ(a->CurState, GState::RunToSpyCam);
+}
+
+TEST_F(GuardsTest, GuardKinds) {
+    level->GetComponent<LevelController>()->IsGameStart = false;
+    // A look-around guard sweeps between fixed world directions, whatever its facing.
+    auto* look = SpawnGuard<LookAroundEnemy>("LookAroundEnemy", vec3(10, 0.05f, 0), 180);
+    Step(1);
+    EXPECT_TRUE(look->mArrived);
+    Seconds(1.05);
+    const vec3 left = engine::math::AngleAxis(-30, engine::math::Up()) * vec3(0, 0, 1);
+    EXPECT_GT(glm::dot(look->transform().forward(), left), 0.99f);
+    EXPECT_EQ(look->action(), 1) << "the walking pose while sweeping";
+    Seconds(1.0);
+    const vec3 right = engine::math::AngleAxis(30, engine::math::Up()) * vec3(0, 0, 1);
+    EXPECT_GT(glm::dot(look->transform().forward(), right), 0.99f);
+
+    // A standing guard keeps its post and turns back to its first facing.
+    auto* idle = SpawnGuard<IdleEnemy>("IdleEnemy", vec3(-10, 0.05f, 0), 90);
+    Step(1);
+    idle->transform().SetForward(vec3(0, 0, 1));
+    Seconds(1);
+    EXPECT_GT(glm::dot(idle->transform().forward(), vec3(1, 0, 0)), 0.98f);
+    EXPECT_NEAR(glm::distance(idle->transform().position(), vec3(-10, 0.05f, 0)), 0, 0.2f);
+}
+
+TEST_F(GuardsTest, PatrolVisitsItsPointsInOrder) {
+    if (!NavReady()) GTEST_SKIP() << "the navigation layer builds no nav mesh yet";
+    level->GetComponent<LevelController>()->IsGameStart = false;
+    engine::GameObject* p0 = engine::CreateGameObject("P0");
+    engine::GameObject* p1 = engine::CreateGameObject("P1");
+    engine::GameObject* p2 = engine::CreateGameObject("P2");
+    p0->transform().SetPosition(vec3(10, 0, 10));
+    p1->transform().SetPosition(vec3(10, 0, 14));
+    p2->transform().SetPosition(vec3(14, 0, 14));
+    auto* g = SpawnGuard<PatrollEnemy>("PatrollEnemy", vec3(10, 0.05f, 10));
+    g->PatrollPoint = {&p0->transform(), &p1->transform(), &p2->transform()};
+    std::vector<int> visited;
+    for (int i = 0; i < 60 * 12; ++i) {
+        Step(1);
+        if (visited.empty() || visited.back() != g->mPatrolIndex) visited.push_back(g->mPatrolIndex);
+    }
+    ASSERT_GE(visited.size(), 4u);
+    for (size_t i = 1; i < visited.size(); ++i) EXPECT_EQ(visited[i], (visited[i - 1] + 1) % 3);
+}
+
+}  // namespace

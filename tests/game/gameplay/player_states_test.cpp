@@ -1,0 +1,201 @@
+#include "engine/anim/animator.h"
+#include "engine/physics/rigidbody.h"
+#include "game/color_change_anim.h"
+#include "game/gameplay_names.h"
+#include "game/gameplay_services.h"
+#include "game/hiding_obj.h"
+#include "tests/game/gameplay/gameplay_fixture.h"
+
+using namespace game;
+using engine::vec2;
+using engine::vec3;
+using State = PlayerController::State;
+
+namespace {
+
+class PlayerStatesTest : public gameplay_test::GameplayFixture {
+  protected:
+    void SetUp() override {
+        GameplayFixture::SetUp();
+        MakeLevel();
+        player = SpawnPlayer();
+        ASSERT_NE(player, nullptr);
+        Step(2);
+    }
+    float camo() {
+        auto anims = player->gameObject().GetComponentsInChildren<ColorChangeAnim>(true);
+        return anims.empty() ? -1.0f : anims.front()->value();
+    }
+    PlayerController* player = nullptr;
+};
+
+TEST_F(PlayerStatesTest, FirstFrameGivesIdleAndFullHealth) {
+    EXPECT_EQ(player->CurState, State::Idle);
+    EXPECT_EQ(player->mHp, 15);
+    EXPECT_EQ(player->mMaxHp, 15);
+    EXPECT_EQ(player->mAttack, 3);
+    EXPECT_EQ(player->action(), 0);
+}
+
+TEST_F(PlayerStatesTest, InputStartsAndStopsMoving) {
+    player->SetMoving(vec2(0, 1));  // before StartMove: ignored
+    EXPECT_EQ(player->mMoveInput, vec2(0));
+    player->StartMove();
+    Step(3);
+    EXPECT_EQ(player->CurState, State::Idle) << "a press with zero input does not move";
+    player->SetMoving(vec2(0, 1));
+    Step(3);
+    EXPECT_EQ(player->CurState, State::Moving);
+    EXPECT_EQ(player->action(), 1);
+    auto* body = player->GetComponent<engine::Rigidbody>();
+    // Full input reaches MaxSpeed at once; the body's damping then takes a little off each step.
+    EXPECT_GT(glm::length(body->velocity()), 0.75f * player->MaxSpeed);
+    EXPECT_LE(glm::length(body->velocity()), player->MaxSpeed + 1e-3f);
+    EXPECT_GT(glm::dot(player->transform().forward(), vec3(0, 0, -1)), 0.99f);
+    player->EndMove();
+    Step(1);
+    EXPECT_EQ(player->CurState, State::Idle);
+    EXPECT_EQ(player->action(), 0);
+    EXPECT_FALSE(player->trail.empty());
+}
+
+TEST_F(PlayerStatesTest, CoversNestAndLeavingTheLastGivesMoving) {
+    engine::GameObject* a = Spawn("LevelObjects/Cover", vec3(10, 0, 0));
+    engine::GameObject* b = Spawn("LevelObjects/Cover", vec3(12, 0, 0));
+    HidingObj& ha = *a->GetComponent<HidingObj>();
+    HidingObj& hb = *b->GetComponent<HidingObj>();
+    player->Hide(ha);
+    player->Hide(hb);
+    EXPECT_EQ(player->CurState, State::Hiding);
+    EXPECT_TRUE(player->IsHiding());
+    EXPECT_EQ(player->gameObject().layer(), engine::PhysicsLayers::kHiddenPlayer);
+    EXPECT_EQ(ha.CurState, HidingObj::State::Changing);
+    player->LeaveHide(ha);
+    EXPECT_EQ(player->CurState, State::Hiding);
+    player->LeaveHide(hb);
+    EXPECT_EQ(player->CurState, State::Moving);
+    EXPECT_EQ(player->gameObject().layer(), engine::PhysicsLayers::kPlayer);
+}
+
+TEST_F(PlayerStatesTest, HidingSpotFadeIsUnclampedAndReversesFromWhereItStood) {
+    engine::GameObject* c = Spawn("LevelObjects/Cover", vec3(10, 0, 0));
+    HidingObj& h = *c->GetComponent<HidingObj>();
+    Step(1);  // its first frame resets the state
+    h.DoChange(engine::Color(1));
+    Seconds(0.5);
+    const float half = h.fade();
+    EXPECT_NEAR(half, 0.5f, 0.03f);
+    h.Reverse();
+    Step(1);
+    EXPECT_LT(h.fade(), half);
+    Seconds(1.0);
+    EXPECT_EQ(h.CurState, HidingObj::State::None);
+    EXPECT_LE(h.fade(), 0.0f);
+}
+
+struct Touch {
+    const char* name;
+    std::vector<const char*> steps;  // +W/-W wall 1, +V/-V wall 2, +C/-C crawl zone
+    State expect;
+    int expectLayer;
+    const char* colourFrom;  // "W", "C" or "" (camouflage colour's origin)
+};
+
+TEST_F(PlayerStatesTest, LeavingFallsBackBetweenWallsAndCrawlZones) {
+    engine::GameObject* w1 = Spawn("LevelObjects/CamoWall", vec3(20, 0, 0));
+    engine::GameObject* w2 = Spawn("LevelObjects/CamoWall", vec3(20, 0, 5));
+    engine::GameObject* cz = Spawn("LevelObjects/CrawlZone", vec3(25, 0, 0));
+    auto* wall1 = w1->GetComponent<ColorChangeObj>();
+    auto* wall2 = w2->GetComponent<ColorChangeObj>();
+    auto* zone = cz->GetComponent<ColorChangeObjCrawl>();
+    wall1->Color = engine::Color(1, 0, 1, 1);
+    zone->OringinColor = engine::Color(0, 1, 0, 1);
+    const int P = engine::PhysicsLayers::kPlayer, H = engine::PhysicsLayers::kHiddenPlayer;
+    const std::vector<Touch> cases = {
+        {"wall then leave", {"+W", "-W"}, State::Moving, P, ""},
+        {"two walls, leave first", {"+W", "+V", "-W"}, State::ColorChanged, P, ""},
+        // Leaving a wall puts the body on the player layer before the fallback, which finds the player
+        // crawling already and only recolours.
+        {"wall, zone, leave wall", {"+W", "+C", "-W"}, State::Crawl, P, "C"},
+        {"wall, zone, leave zone", {"+W", "+C", "-C"}, State::ColorChanged, H, "W"},
+        {"zone then leave", {"+C", "-C"}, State::Moving, P, ""},
+    };
+    for (const Touch& tc : cases) {
+        SCOPED_TRACE(tc.name);
+        ColorChangeObj::Atoutched.clear();
+        ColorChangeObjCrawl::Atoutched.clear();
+        player->ToAlive();
+        for (const char* s : tc.steps) {
+            const std::string st = s;
+            if (st == "+W" || st == "+V") {
+                ColorChangeObj* w = st == "+W" ? wall1 : wall2;
+                ColorChangeObj::Atoutched.push_back(w);
+                player->ToChangeColor(*w);
+            } else if (st == "-W" || st == "-V") {
+                ColorChangeObj* w = st == "-W" ? wall1 : wall2;
+                std::erase_if(ColorChangeObj::Atoutched, [&](auto& r) { return r == w; });
+                player->LeaveChangeColor();
+            } else if (st == "+C") {
+                ColorChangeObjCrawl::Atoutched.push_back(zone);
+                player->ToCrawl(*zone);
+            } else {
+                ColorChangeObjCrawl::Atoutched.clear();
+                player->LeaveCrawl();
+            }
+        }
+        EXPECT_EQ(player->CurState, tc.expect);
+        EXPECT_EQ(player->gameObject().layer(), tc.expectLayer);
+        EXPECT_EQ(player->IsHiding(), tc.expect != State::Moving);
+        auto anims = player->gameObject().GetComponentsInChildren<ColorChangeAnim>(true);
+        ASSERT_FALSE(anims.empty());
+        auto* r = anims.front()->GetComponent<engine::MeshRenderer>();
+        const engine::Color camo = r->materials()[0]->GetColor(names::kCamoColorProp);
+        if (std::string(tc.colourFrom) == "W") {
+            EXPECT_EQ(engine::vec3(camo), engine::vec3(1, 0, 1));
+        } else if (std::string(tc.colourFrom) == "C") {
+            EXPECT_EQ(engine::vec3(camo), engine::vec3(0, 1, 0));
+        }
+    }
+}
+
+TEST_F(PlayerStatesTest, CamouflageFadesUpOverTheBody) {
+    engine::GameObject* w = Spawn("LevelObjects/CamoWall", vec3(20, 0, 0));
+    auto* wall = w->GetComponent<ColorChangeObj>();
+    ColorChangeObj::Atoutched.push_back(wall);
+    player->ToChangeColor(*wall);
+    EXPECT_EQ(player->action(), 6);
+    Seconds(0.25);
+    EXPECT_NEAR(camo(), 0.5f, 0.05f);
+    Seconds(0.5);
+    EXPECT_GE(camo(), 1.0f);
+    EXPECT_LT(camo(), 1.05f);
+}
+
+TEST_F(PlayerStatesTest, EntryPointsIgnoreADeadOrWinningPlayer) {
+    engine::GameObject* c = Spawn("LevelObjects/Cover", vec3(10, 0, 0));
+    engine::GameObject* z = Spawn("LevelObjects/CrawlZone", vec3(25, 0, 0));
+    for (State end : {State::Dead, State::Win}) {
+        player->CurState = end;
+        player->Hide(*c->GetComponent<HidingObj>());
+        player->ToCrawl(*z->GetComponent<ColorChangeObjCrawl>());
+        player->LeaveCrawl();
+        player->LeaveChangeColor();
+        EXPECT_EQ(player->CurState, end);
+        EXPECT_TRUE(player->mCovers.empty());
+    }
+}
+
+TEST_F(PlayerStatesTest, FootstepsAlertGuardsOnlyWhileVisible) {
+    auto* guard = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 4));
+    ASSERT_NE(guard, nullptr);
+    for (State s : {State::Hiding, State::ColorChanged, State::Crawl, State::Wait, State::Dead, State::Win}) {
+        player->CurState = s;
+        player->Step();
+        EXPECT_EQ(guard->CurState, BaseEnemy::State::Idle);
+    }
+    player->CurState = State::Moving;
+    player->Step();
+    EXPECT_EQ(guard->CurState, BaseEnemy::State::OnStepNear);
+}
+
+}  // namespace

@@ -1,0 +1,105 @@
+#include "engine/render/mesh_filter.h"
+#include "game/eye_area.h"
+#include "tests/game/gameplay/gameplay_fixture.h"
+
+using namespace game;
+using engine::vec3;
+
+namespace {
+
+class VisionTest : public gameplay_test::GameplayFixture {
+  protected:
+    void SetUp() override {
+        GameplayFixture::SetUp();
+        level = MakeLevel(false);
+    }
+    // The fan's rays in order: lengths in world units.
+    std::vector<float> Lengths(EyeArea& fan) {
+        std::vector<float> out;
+        const vec3 s = fan.getScale();
+        for (size_t i = 1; i < fan.vertices().size(); ++i)
+            out.push_back(glm::length(fan.vertices()[i]) * s.x);
+        return out;
+    }
+    engine::GameObject* level = nullptr;
+};
+
+TEST_F(VisionTest, AFanThatMissesIsARegularSectorFromMinus30ToPlus29) {
+    auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 0));
+    Step(2);
+    EyeArea& fan = *g->GetComponentInChildren<EyeArea>();
+    ASSERT_EQ(fan.vertices().size(), 61u);
+    for (float len : Lengths(fan)) EXPECT_NEAR(len, 8.0f, 1e-4);
+    const vec3 first = fan.vertices()[1], last = fan.vertices()[60];
+    EXPECT_NEAR(std::atan2(first.x, first.z) * engine::kRad2Deg, -30.0f, 1e-3);
+    EXPECT_NEAR(std::atan2(last.x, last.z) * engine::kRad2Deg, 29.0f, 1e-3);
+    EXPECT_EQ(fan.color(), fan.Green);
+}
+
+TEST_F(VisionTest, AWallClipsTheMiddleRaysAndAHidingPlayerDoesNot) {
+    auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 0));
+    Wall(vec3(0, 1.25f, 3.1f), vec3(1.0f, 2.5f, 0.2f));
+    Step(2);
+    EyeArea& fan = *g->GetComponentInChildren<EyeArea>();
+    std::vector<float> len = Lengths(fan);
+    EXPECT_NEAR(len[30], 3.0f, 0.05f) << "the middle ray stops at the wall";
+    EXPECT_NEAR(len[0], 8.0f, 1e-3) << "the outer rays keep their length";
+    EXPECT_NEAR(len[59], 8.0f, 1e-3);
+
+    // A visible player shortens the rays that cross it; the same player hidden does not.
+    auto* g2 = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(20, 0.05f, 0));
+    PlayerController* p = SpawnPlayer(vec3(20, 0.05f, 4));
+    Step(2);
+    EyeArea& fan2 = *g2->GetComponentInChildren<EyeArea>();
+    EXPECT_LT(Lengths(fan2)[30], 4.0f);
+    p->gameObject().SetLayer(engine::PhysicsLayers::kHiddenPlayer);
+    Step(1);
+    EXPECT_NEAR(Lengths(fan2)[30], 8.0f, 1e-3);
+}
+
+TEST_F(VisionTest, AFanUnderAScaledParentStillReachesRadius) {
+    auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 0));
+    g->transform().SetLocalScale(vec3(2));
+    EyeArea& fan = *g->GetComponentInChildren<EyeArea>();
+    Step(2);
+    EXPECT_NEAR(fan.getScale().x, 2.0f, 1e-6);
+    EXPECT_NEAR(glm::length(fan.vertices()[1]) * 2.0f, 8.0f, 1e-4);
+}
+
+TEST_F(VisionTest, TheFanTurnsRedWhileItsGuardChases) {
+    level->GetComponent<LevelController>()->IsGameStart = true;
+    auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 6), 180);
+    PlayerController* p = SpawnPlayer(vec3(0, 0.05f, 0));
+    Step(2);
+    EyeArea& fan = *g->GetComponentInChildren<EyeArea>();
+    EXPECT_EQ(g->CurState, BaseEnemy::State::Attack);
+    EXPECT_EQ(fan.color(), fan.Red);
+    engine::GameObject* cover = Spawn("LevelObjects/Cover", vec3(40, 0, 0));
+    p->Hide(*cover->GetComponent<HidingObj>());
+    Step(1);
+    EXPECT_EQ(fan.color(), fan.Green);
+}
+
+TEST_F(VisionTest, SecurityCameraConeIsStrictAndHasNoRange) {
+    level->GetComponent<LevelController>()->IsGameStart = true;
+    PlayerController* p = SpawnPlayer(vec3(0, 0.05f, 0));
+    Step(2);
+    engine::GameObject* apex = engine::CreateGameObject("Apex");
+    apex->transform().SetPosition(vec3(0, 0.05f, -100));
+    auto* spy = engine::CreateGameObject("Cam")->AddComponent<SpyCam>();
+    spy->ForwardSimbal = &apex->transform();
+    auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(50, 0.05f, 50));
+    Step(1);
+    EXPECT_EQ(g->CurState, BaseEnemy::State::OnSpyCamCatch) << "on the axis at 100 m";
+    for (auto& e : BaseEnemy::Snapshot())
+        if (e) engine::Destroy(&e->gameObject());
+    Step(1);
+    g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(50, 0.05f, 50));
+    // Exactly at the half angle: not inside.
+    const float half = 15.0f * engine::kDeg2Rad;
+    p->transform().SetPosition(vec3(std::sin(half) * 100, 0.05f, -100 + std::cos(half) * 100));
+    Step(1);
+    EXPECT_EQ(g->CurState, BaseEnemy::State::Idle);
+}
+
+}  // namespace
