@@ -7,6 +7,7 @@
 #include "engine/ui/raw_image.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
+#include "game/level_img_num.h"
 #include "ui/hud/arrow_tip.h"
 #include "ui/hud/diamond_bar.h"
 #include "ui/hud/hud_manager.h"
@@ -22,16 +23,16 @@
 #include "ui/screens/skin_get_ui.h"
 #include "ui/screens/skin_ui.h"
 #include "ui/screens/ui_base.h"
-#include "ui/widgets/auto_new_render_texture.h"
 #include "ui/widgets/click_listener.h"
 #include "ui/widgets/drag_listener.h"
+#include "ui/widgets/drop_down_listener.h"
 #include "ui/widgets/ip_ima.h"
-#include "ui/widgets/lang_text.h"
-#include "ui/widgets/level_img_num.h"
 #include "ui/widgets/multiple_roller.h"
+#include "ui/widgets/new_drop_down_item.h"
 #include "ui/widgets/outline_listener.h"
 #include "ui/widgets/pointer_down_listener.h"
 #include "ui/widgets/pointer_up_listener.h"
+#include "ui/widgets/press_hide.h"
 #include "ui/widgets/slider_listener.h"
 #include "ui/widgets/toggle_listener.h"
 #include "ui/widgets/update_component.h"
@@ -121,9 +122,6 @@ void RegisterScreensAroundALevel(engine::ComponentRegistry& r) {
         .Method("delayShowNoThanks", &FinishUI::delayShowNoThanks)
         .Method("delayDoSkinAnim", &FinishUI::delayDoSkinAnim)
         .Method("NoThanksCloseUI", &FinishUI::NoThanksCloseUI);
-    r.Register<PopupTipsPanel>("PopupTipsPanel")
-        .Field("tipsText", &PopupTipsPanel::tipsText)
-        .Method("DestroyTips", &PopupTipsPanel::DestroyTips);
     r.Register<MultipleRoller>("MultipleRoller")
         .Field("mRctNeedle", &MultipleRoller::mRctNeedle)
         .Field("mRollArea", &MultipleRoller::mRollArea)
@@ -132,15 +130,7 @@ void RegisterScreensAroundALevel(engine::ComponentRegistry& r) {
         .Field("m1_5XArea", &MultipleRoller::m1_5XArea)
         .Field("mRollSpeed", &MultipleRoller::mRollSpeed)
         .Field("IsRolling", &MultipleRoller::IsRolling);
-    r.Register<LevelImgNum>("LevelImgNum")
-        .Field("Nums", &LevelImgNum::Nums)
-        .Field("NumRoot", &LevelImgNum::NumRoot)
-        .Field("NumItem", &LevelImgNum::NumItem);
-    r.Register<LangText>("LangText").Field("Key", &LangText::Key);
     r.Register<IPIma>("IPIma").Field("IPOnIma", &IPIma::IPOnIma).Field("IPOffIma", &IPIma::IPOffIma);
-    r.Register<AutoNewRenderTexture>("AutoNewRenderTexture")
-        .Field("Cam", &AutoNewRenderTexture::Cam)
-        .Field("RImg", &AutoNewRenderTexture::RImg);
     preview::DefineLayers();
 }
 
@@ -175,6 +165,10 @@ void RegisterUiScreens(engine::ComponentRegistry& r) {
         .Field("CellLength", &ArrowTip::CellLength)
         .Field("TimePerItem", &ArrowTip::TimePerItem);
     r.Register<GuideClick>("GuideClick");
+    r.Register<PopupTipsPanel>("PopupTipsPanel")
+        .Field("tipsText", &PopupTipsPanel::tipsText)
+        .Method("DestroyTips", &PopupTipsPanel::DestroyTips)
+        .Method("OpenAnimator", &PopupTipsPanel::OpenAnimator);
     r.Register<ClickListener>("ClickListener");
     r.Register<OutlineListener>("OutlineListener");
     r.Register<DragListener>("DragListener");
@@ -182,6 +176,13 @@ void RegisterUiScreens(engine::ComponentRegistry& r) {
     r.Register<PointerUpListener>("PointerUpListener");
     r.Register<ToggleListener>("ToggleListener");
     r.Register<SliderListener>("SliderListener");
+    r.Register<DropDownListener>("DropDownListener")
+        .Field("Content", &DropDownListener::Content)
+        .Field("Item", &DropDownListener::Item)
+        .Field("Label", &DropDownListener::Label)
+        .Method("onMaskClicked", &DropDownListener::onMaskClicked);
+    r.Register<NewDropDownItem>("NewDropDownItem");
+    r.Register<PressHide>("PressHide");
     r.Register<UpdateComponent>("UpdateComponent").Field("TimeFrame", &UpdateComponent::TimeFrame);
 
     static ScreenBridge bridge;

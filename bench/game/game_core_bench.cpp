@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <memory>
 
+#include "app/registration.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
@@ -12,6 +13,8 @@
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
 #include "engine/time/time.h"
+#include "engine/ui/null_texture_sink.h"
+#include "engine/ui/ui_system.h"
 #include "game/coroutine_tool.h"
 #include "game/game_manager.h"
 #include "game/music_manager.h"
@@ -36,13 +39,17 @@ struct Save {
     }
 };
 
-std::unique_ptr<engine::Engine> MakeEngine(engine::ManualClock*& clock) {
+// An engine with the UI installed (no textures are made); `ui` must go before the engine does.
+std::unique_ptr<engine::Engine> MakeEngine(engine::ManualClock*& clock,
+                                           std::unique_ptr<engine::UiSystem>& ui) {
+    static engine::NullTextureSink textures;
     auto c = std::make_unique<engine::ManualClock>();
     clock = c.get();
     auto e = std::make_unique<engine::Engine>(std::move(c));
-    engine::RegisterAudioComponents(e->registry());
-    game::RegisterGameComponents(e->registry());
-    ui::RegisterUiScreens(e->registry());
+    app::RegisterAllComponents(e->registry());
+    engine::UiSystem::Options o;
+    o.textures = &textures;
+    ui = engine::UiSystem::Install(*e, o);
     return e;
 }
 
@@ -59,7 +66,8 @@ void BM_StartUpToMainScreen(benchmark::State& state) {
     Save save;
     for (auto _ : state) {
         engine::ManualClock* clock = nullptr;
-        auto e = MakeEngine(clock);
+        std::unique_ptr<engine::UiSystem> uiSystem;
+        auto e = MakeEngine(clock, uiSystem);
         game::CoroutineTool::ResetInstance();
         game::MusicManager::ResetInstance();
         ui::UIManager::SetInstance(nullptr);
@@ -72,6 +80,7 @@ void BM_StartUpToMainScreen(benchmark::State& state) {
         if (!ui::UIManager::Instance().IsUIOpened("MainUI"))
             state.SkipWithError("the main screen never opened");
         ui::UIManager::SetInstance(nullptr);
+        uiSystem.reset();
         e.reset();
         state.ResumeTiming();
     }
@@ -85,7 +94,8 @@ void BM_LoadLargestLevel(benchmark::State& state) {
     SetRoots();
     Save save;
     engine::ManualClock* clock = nullptr;
-    auto e = MakeEngine(clock);
+    std::unique_ptr<engine::UiSystem> uiSystem;
+    auto e = MakeEngine(clock, uiSystem);
     game::CoroutineTool::ResetInstance();
     ui::UIManager::SetInstance(nullptr);
     e->LoadSceneNow("Main");
@@ -117,6 +127,7 @@ void BM_LoadLargestLevel(benchmark::State& state) {
     }
     state.SetLabel("Level" + std::to_string(largest));
     ui::UIManager::SetInstance(nullptr);
+    uiSystem.reset();
 }
 BENCHMARK(BM_LoadLargestLevel)->Unit(benchmark::kMicrosecond);
 

@@ -3,6 +3,7 @@
 #include "engine/core/log_capture.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/text.h"
 #include "game/camera_follow.h"
 #include "game/game_manager.h"
 #include "game/level_controller.h"
@@ -182,6 +183,12 @@ TEST(StartUp, TheFirstFramesLoadTheStoredLevelWithItsScreens) {
     EXPECT_TRUE(ui::UIManager::Instance().IsUIOpened("MainUI"));
     // Level 2, a Kill level, holds three patrolling guards.
     EXPECT_EQ(ui::GameUI::Instance->EnemyNum, 3);
+    engine::GameObject* counter = ui::GameUI::Instance->enemyUI.get();
+    ASSERT_NE(counter, nullptr);
+    EXPECT_EQ(counter->GetComponentInChildren<engine::Text>(true)->text(), "3");
+    // The in-level screen sorts in Bottom, the main screen above it in Midle.
+    EXPECT_EQ(ui::UIManager::Instance().GetUI("GameUI")->Depth(), 10);
+    EXPECT_EQ(ui::UIManager::Instance().GetUI("MainUI")->Depth(), 1010);
     EXPECT_EQ(LevelController::Instance->SkinPoint->GetChild(0)->gameObject().name(), "Player_DefaultSkin");
     // The unlock text is stored by the first run's catalogue load.
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(game::prefs::kSkinUnlock));

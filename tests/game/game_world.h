@@ -13,6 +13,8 @@
 #include "engine/scene/resources.h"
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
+#include "engine/ui/null_texture_sink.h"
+#include "engine/ui/ui_system.h"
 #include "game/coroutine_tool.h"
 #include "game/gameplay_registration.h"
 #include "game/music_manager.h"
@@ -24,7 +26,8 @@
 namespace test {
 
 // A headless world on a manual clock with fresh stored settings and the shipped content (or the given
-// content roots). Frames advance the clock by `dt` each.
+// content roots), with the UI installed on a logical screen of 1080 x 1920. Frames advance the clock by
+// `dt` each.
 class GameWorld {
   public:
     explicit GameWorld(std::vector<std::filesystem::path> roots = {}) {
@@ -41,9 +44,13 @@ class GameWorld {
         game::CoroutineTool::ResetInstance();
         game::MusicManager::ResetInstance();
         ui::UIManager::SetInstance(nullptr);
+        engine::UiSystem::Options uo;
+        uo.textures = &uiTextures_;
+        ui_ = engine::UiSystem::Install(*engine_, uo);
     }
     ~GameWorld() {
         ui::UIManager::SetInstance(nullptr);
+        ui_.reset();
         game::CoroutineTool::ResetInstance();
         game::MusicManager::ResetInstance();
         engine_.reset();
@@ -77,13 +84,29 @@ class GameWorld {
         return done();
     }
     engine::Engine& engine() { return *engine_; }
+    engine::UiSystem& ui() { return *ui_; }
+    // Pointer input as the platform delivers it to the UI; true when the UI took it.
+    bool Press(engine::vec2 p, int id = 0) {
+        return Pointer(engine::EventSystem::PointerInput::Kind::Down, p, id);
+    }
+    bool Move(engine::vec2 p, int id = 0) {
+        return Pointer(engine::EventSystem::PointerInput::Kind::Move, p, id);
+    }
+    bool Release(engine::vec2 p, int id = 0) {
+        return Pointer(engine::EventSystem::PointerInput::Kind::Up, p, id);
+    }
     engine::ManualClock& clock() { return *clock_; }
     const TempFolder& save() const { return save_; }
 
   private:
+    bool Pointer(engine::EventSystem::PointerInput::Kind kind, engine::vec2 p, int id) {
+        return ui_->HandlePointer({kind, id, p});
+    }
     TempFolder save_;
+    engine::NullTextureSink uiTextures_;
     engine::ManualClock* clock_ = nullptr;
     std::unique_ptr<engine::Engine> engine_;
+    std::unique_ptr<engine::UiSystem> ui_;
     std::unique_ptr<engine::PhysicsWorld> physics_;
 };
 

@@ -7,6 +7,7 @@
 #include "engine/core/log_capture.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/engine.h"
+#include "engine/ui/rect_transform.h"
 #include "tests/game/game_world.h"
 
 namespace {
@@ -36,15 +37,24 @@ class ScreenManagerTest : public ::testing::Test {
         ProbeUI::journal = &journal_;
         world_.engine().registry().Register<ProbeUI>("ProbeUI").Base("UIBase");
         std::filesystem::create_directories(content_ / "ui");
-        std::ofstream(content_ / "ui/UIRoot.json") << R"({"name":"UIRoot"})";
+        std::ofstream(content_ / "ui/UIRoot.json")
+            << R"({"name":"UIRoot","components":[{"type":"RectTransform"},{"type":"Canvas"}]})";
+        // Each screen is a full-screen raycast target, placed off the root until it is opened.
         for (auto [name, layer] : std::vector<std::pair<const char*, const char*>>{
                  {"A", "Midle"}, {"B", "Midle"}, {"C", "Midle"}, {"Low", "Bottom"}, {"TipUI", "Tip"}})
             std::ofstream(content_ / ("ui/" + std::string(name) + ".json"))
-                << R"({"components":[{"type":"ProbeUI","Layer":")" << layer << R"("}]})";
-        std::ofstream(content_ / "ui/Bare.json") << R"({"name":"Bare"})";
+                << R"({"components":[{"type":"RectTransform","anchoredPosition":[30,40],"sizeDelta":[10,10]},)"
+                << R"({"type":"Canvas"},{"type":"Image"},{"type":"ProbeUI","Layer":")" << layer << R"("}]})";
+        std::ofstream(content_ / "ui/Bare.json")
+            << R"({"name":"Bare","components":[{"type":"RectTransform"},{"type":"Canvas"}]})";
     }
     UIManager& M() { return UIManager::Instance(); }
     int Depth(const char* n) { return M().GetUI(n)->Depth(); }
+    // The name of the screen that a press at the screen's centre reaches.
+    std::string Hit() {
+        engine::GameObject* go = world_.ui().events().RaycastFirst(engine::vec2(540, 960));
+        return go ? go->name() : "";
+    }
 
     test::TempFolder content_;
     test::GameWorld world_{{content_.path()}};
@@ -57,7 +67,8 @@ TEST_F(ScreenManagerTest, OpenRegistersUnderTheRootAndCloseDestroysAtFrameEnd) {
     UIBase* a = M().GetUI("A");
     EXPECT_EQ(a->gameObject().name(), "A");
     EXPECT_EQ(a->transform().parent(), M().UIRoot());
-    EXPECT_TRUE(a->overrideSorting());
+    ASSERT_NE(a->canvas(), nullptr);
+    EXPECT_TRUE(a->canvas()->overrideSorting());
     EXPECT_EQ(M().GetUITrans("A"), &a->transform());
     engine::Ref<UIBase> ref(a);
     M().Close("A");
@@ -98,6 +109,34 @@ TEST_F(ScreenManagerTest, LayersAndDepthGiveTheSortingOrder) {
     EXPECT_EQ(Depth("B"), 1040);
     EXPECT_EQ(M().GetTopUI(1), M().GetUI("B"));
     EXPECT_EQ(UIBase::BaseDepth(7), -1000);
+    // Depth is the canvas's sorting order, so it decides which screen a press reaches.
+    EXPECT_EQ(M().GetUI("B")->canvas()->sortingOrder(), 1040);
+    EXPECT_EQ(Hit(), "B");
+    M().Close("B");
+    world_.Frame();  // closed screens leave at the end of the frame
+    EXPECT_EQ(Hit(), "C");
+    M().Close("C");
+    M().Close("A");
+    world_.Frame();
+    EXPECT_EQ(Hit(), "Low");  // the Tip layer sorts under Bottom
+    M().Close("Low");
+    world_.Frame();
+    EXPECT_EQ(Hit(), "TipUI");
+}
+
+TEST_F(ScreenManagerTest, AnOpenedScreenCoversTheWholeRootCanvas) {
+    M().Open("A");
+    auto* rect = dynamic_cast<engine::RectTransform*>(&M().GetUI("A")->transform());
+    ASSERT_NE(rect, nullptr);
+    world_.ui().Flush();
+    EXPECT_EQ(rect->anchorMin(), engine::vec2(0));
+    EXPECT_EQ(rect->anchorMax(), engine::vec2(1));
+    EXPECT_EQ(rect->anchoredPosition(), engine::vec2(0));
+    EXPECT_EQ(rect->sizeDelta(), engine::vec2(0));
+    EXPECT_EQ(rect->localScale(), engine::vec3(1));
+    EXPECT_EQ(rect->rect().size(), engine::vec2(1080, 1920));
+    EXPECT_EQ(rect->GetWorldCorners()[0], engine::vec3(0));
+    EXPECT_FLOAT_EQ(M().GetScaleFactor(), 1.0f);
 }
 
 TEST_F(ScreenManagerTest, CloseRefreshesTheOtherScreenOfTheLayerWithTheGreatestDepth) {

@@ -430,8 +430,9 @@ def popup_tips():
     tip = node("Tip", rect((0.5, 0.5), pivot=(0.5, 0.5), pos=(0, -300), size=(820, 120)),
                [image("pill", "#000000C8", sliced=True)],
                [label("Text", "No video is ready yet", 48, stretch((30, 0, 30, 0)), WHITE, key="AdNotReady")])
+    # The tip is a scene root of its own: it sorts above every screen layer (the highest starts at 3000).
     root = {"name": "PopupTips", "layer": 5,
-            "components": [stretch(), {"type": "Canvas", "overrideSorting": True, "sortingOrder": 100},
+            "components": [stretch(), {"type": "Canvas", "overrideSorting": True, "sortingOrder": 5000},
                            {"type": "Animator", "controller": {"parameters": {}, "default": "Show", "states": [
                                {"name": "Show", "duration": 1.0, "loop": False},
                                {"name": "Open", "duration": 0.2, "loop": False}]}},

@@ -11,6 +11,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/template.h"
 #include "engine/ui/button.h"
+#include "engine/ui/pointer_event_data.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "engine/ui/toggle.h"
@@ -26,7 +27,6 @@
 #include "sdk/nbg_sdk_manager.h"
 #include "ui/screens/main_ui.h"
 #include "ui/screens/ui_manager.h"
-#include "ui/widgets/pointer_event_data.h"
 #include "ui/widgets/toggle_listener.h"
 
 namespace ui {
@@ -389,7 +389,7 @@ void GameUI::HostageDead() {
     setCounter(hostagesUI.get(), counterValue(hostagesUI.get()) - 1);
 }
 
-void GameUI::onMaskDrag(const PointerEventData& e) {
+void GameUI::onMaskDrag(const engine::PointerEventData& e) {
     if (glm::length(e.delta) <= 5.0f) return;
     const vec2 u = glm::normalize(e.delta);
     if (glm::dot(u, mLastDragDir) >= 0.9f) return;

@@ -12,13 +12,12 @@
 
 namespace engine {
 class FloatingJoystick;
+struct PointerEventData;
 class Text;
 class Toggle;
 }  // namespace engine
 
 namespace ui {
-
-struct PointerEventData;
 
 // The screen that stays open while a level is played: it feeds the floating joystick into the player
 // every frame, turns the first press into the start of play, keeps the weapon bar in step with the
@@ -83,7 +82,7 @@ class GameUI : public UIBase {
     void onMaskBeginDrag();
     void onMaskEndDrag();
     void onWeaponToggleSelected(engine::Transform* trans, game::WeaponType weapon, bool v);
-    void onMaskDrag(const PointerEventData& e);
+    void onMaskDrag(const engine::PointerEventData& e);
 
     void checkArrow();
     // The arrow of a target, or null.

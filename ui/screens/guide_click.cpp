@@ -20,7 +20,7 @@ void GuideClick::SetClickEvent(engine::Transform* target, OnClickCallBack callBa
     param_ = std::move(param);
 }
 
-void GuideClick::OnPointerClick(const PointerEventData&) {
+void GuideClick::OnPointerClick(engine::PointerEventData&) {
     if (!callBack_) return;
     engine::Transform* target = target_.get();
     ClickListener* listener =

@@ -7,6 +7,7 @@
 #include "game/cam_anim.h"
 #include "game/device_language.h"
 #include "game/level_controller.h"
+#include "game/level_img_num.h"
 #include "game/player_data.h"
 #include "game/prefs_keys.h"
 #include "game/screen_names.h"
@@ -18,8 +19,6 @@
 #include "ui/screens/screen_texts.h"
 #include "ui/screens/ui_manager.h"
 #include "ui/widgets/click_listener.h"
-#include "ui/widgets/level_img_num.h"
-#include "ui/widgets/pointer_event_data.h"
 
 namespace ui {
 
@@ -95,7 +94,7 @@ void MainUI::OnRefresh() {
 void MainUI::showCounts() {
     nodes::SetText(MoneyTxt, std::to_string(PlayerData::Instance().CurGold()), kScreen);
     nodes::SetText(GemTxt, std::to_string(PlayerData::Instance().CurGem()), kScreen);
-    if (LevelImgNum* level = Level.get())
+    if (game::LevelImgNum* level = Level.get())
         level->SetLevelNum(PlayerData::Instance().CurLevel());
     else
         Log::Error("MainUI: the level number is not set");
@@ -262,7 +261,7 @@ void MainUI::CloseMain() {
     UIManager::Instance().Close(game::screens::kMainUI, {});
 }
 
-void MainUI::onMaskClicked(const PointerEventData&) {
+void MainUI::onMaskClicked(const engine::PointerEventData&) {
     if (auto* level = RunningLevel("onMaskClicked")) level->StartGame();
     UIManager::Instance().Close(game::screens::kMainUI, {});
     if (game::CamAnim* cam = game::CamAnim::Instance.get())

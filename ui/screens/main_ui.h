@@ -12,12 +12,14 @@
 namespace engine {
 class Image;
 class Text;
+struct PointerEventData;
 }  // namespace engine
 
-namespace ui {
-
+namespace game {
 class LevelImgNum;
-struct PointerEventData;
+}
+
+namespace ui {
 
 // The screen over a freshly loaded level before play starts: counts, level pips, the settings and
 // skin-shop buttons, the claim of a pending skin and the character upgrade. It keeps no state: all it
@@ -32,7 +34,7 @@ class MainUI : public UIBase {
     engine::Ref<engine::Transform> GetSkinBtn;
     engine::Ref<engine::Text> MoneyTxt;
     engine::Ref<engine::Text> GemTxt;
-    engine::Ref<LevelImgNum> Level;
+    engine::Ref<game::LevelImgNum> Level;
     std::vector<std::string> WeaponIcons;
     std::vector<std::string> LevelSps;
     engine::Ref<engine::Transform> AgentUpgradeBtn;
@@ -53,7 +55,7 @@ class MainUI : public UIBase {
 
     // The first touch of the level: play starts and the screen closes.
     void CloseMain();
-    void onMaskClicked(const PointerEventData& e);
+    void onMaskClicked(const engine::PointerEventData& e);
     void onSettingBtnClicked(engine::Transform* trans, const std::any& param);
     void onSkinBtnClicked(engine::Transform* trans, const std::any& param);
     void onGetSkinBtnClicked(engine::Transform* trans, const std::any& param);

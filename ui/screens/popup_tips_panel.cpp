@@ -3,13 +3,17 @@
 #include "engine/anim/animator.h"
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
-#include "engine/ui/text.h"
 
 namespace ui {
 
 using engine::Log;
+
+namespace {
+constexpr const char* kDestroyMethod = "DestroyTips";
+}
 
 void PopupTipsPanel::PopupTips(const std::string& txt) {
     Log::Debug("PopupTips: ", txt);
@@ -17,36 +21,40 @@ void PopupTipsPanel::PopupTips(const std::string& txt) {
 }
 
 void PopupTipsPanel::PopupTips(const std::string& txt, const engine::Color& color) {
-    if (!current_) {
+    if (!shared_) {
         const engine::Template* t = engine::Resources::Load(kTemplatePath);
-        if (!t) return;
+        if (!t) {
+            Log::Error("PopupTips: no tip template '", kTemplatePath, "'");
+            return;
+        }
         engine::GameObject* go = engine::Instantiate(*t);
-        if (!go) return;
-        current_ = go->GetComponent<PopupTipsPanel>();
-        if (!current_) {
-            Log::Error("PopupTips: the tip template has no PopupTipsPanel");
+        if (!go) return;  // logged by Instantiate
+        auto* panel = go->GetComponent<PopupTipsPanel>();
+        if (!panel) {
+            Log::Error("PopupTips: the template '", kTemplatePath, "' has no PopupTipsPanel");
             engine::Destroy(go);
             return;
         }
+        shared_ = panel;
     }
-    current_->SetText(txt, color);
+    shared_->SetText(txt, color);
 }
 
-void PopupTipsPanel::SetText(const std::string&, const engine::Color& color) {
+void PopupTipsPanel::SetText(const std::string& /*txt*/, const engine::Color& color) {
     if (auto* animator = GetComponent<engine::Animator>()) {
         animator->Play(kShowState);
-        if (IsInvoking(kCloseMethod)) CancelInvoke(kCloseMethod);
-        Invoke(kCloseMethod, kShowTime);
+        if (IsInvoking(kDestroyMethod)) CancelInvoke(kDestroyMethod);
+        Invoke(kDestroyMethod, kShowSeconds);
     }
-    if (engine::Text* t = tipsText.get())
-        t->SetColor(color);
+    if (engine::Text* text = tipsText.get())
+        text->SetColor(color);
     else
-        Log::Error("PopupTipsPanel: tipsText is not set");
+        Log::Error("PopupTipsPanel on ", name(), ": tipsText is not set or gone");
 }
 
 void PopupTipsPanel::DestroyTips() {
-    if (current_ == this) current_.reset();
-    Log::Debug("PopupTips: panel closed");
+    if (shared_ == this) shared_.reset();
+    Log::Debug("PopupTipsPanel: tip closed");
     engine::Destroy(&gameObject());
 }
 
@@ -55,7 +63,8 @@ void PopupTipsPanel::OpenAnimator() {
 }
 
 void PopupTipsPanel::OnDestroy() {
-    if (current_ == this) current_.reset();
+    // A panel destroyed from outside (a scene load) must not be shown again.
+    if (shared_ == this) shared_.reset();
 }
 
 }  // namespace ui

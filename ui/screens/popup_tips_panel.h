@@ -1,39 +1,38 @@
 #pragma once
+#include <string>
+
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
-
-namespace engine {
-class Text;
-}
+#include "engine/ui/text.h"
 
 namespace ui {
 
-// The one shared tip panel: a root object of its own made from the tip template on first use. The
-// panel shows its template's text; a tip asked for while one shows keeps it up until 1 s after the
-// last request.
+// The one shared tip panel: made from its template on the first tip, shown until 1 s of game time
+// after the last tip, then destroyed so that the next tip makes a new one. The panel shows the text of
+// its template; the text given reaches only the debug log.
 class PopupTipsPanel : public engine::Component {
   public:
     static constexpr const char* kTemplatePath = "ui/PopupTips";
     static constexpr const char* kShowState = "Show";
     static constexpr const char* kOpenState = "Open";
-    static constexpr const char* kCloseMethod = "DestroyTips";
-    static constexpr float kShowTime = 1.0f;
-
-    engine::Ref<engine::Text> tipsText;
+    static constexpr float kShowSeconds = 1.0f;
 
     static void PopupTips(const std::string& txt);
     static void PopupTips(const std::string& txt, const engine::Color& color);
     // The live panel, or null.
-    static PopupTipsPanel* Current() { return current_.get(); }
+    static PopupTipsPanel* Current() { return shared_.get(); }
 
     void SetText(const std::string& txt, const engine::Color& color);
+    // Called by name when the show time is over.
     void DestroyTips();
     void OpenAnimator();
     void OnDestroy() override;
 
+    engine::Ref<engine::Text> tipsText;
+
   private:
-    static inline engine::Ref<PopupTipsPanel> current_;
+    static inline engine::Ref<PopupTipsPanel> shared_;
 };
 
 }  // namespace ui

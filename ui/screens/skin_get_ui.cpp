@@ -1,6 +1,7 @@
 #include "ui/screens/skin_get_ui.h"
 
 #include "engine/core/log.h"
+#include "engine/ui/pointer_event_data.h"
 #include "game/level_controller.h"
 #include "game/player_data.h"
 #include "game/prefs_keys.h"
@@ -37,15 +38,15 @@ std::string ArgText(const ScreenArgs& args, size_t i) {
 void SkinGetUI::OnOpen(const ScreenArgs& param) {
     UIBase::OnOpen(param);
     engine::Ref<SkinGetUI> self(this);
-    PointerDownListener::SetCallBack(Mask.get(), [self](const PointerEventData& e) {
+    PointerDownListener::SetCallBack(Mask.get(), [self](const engine::PointerEventData& e) {
         if (SkinGetUI* s = self.get()) s->onMaskPress(e);
     });
-    PointerUpListener::SetCallBack(Mask.get(), [self](const PointerEventData& e) {
+    PointerUpListener::SetCallBack(Mask.get(), [self](const engine::PointerEventData& e) {
         if (SkinGetUI* s = self.get()) s->onMaskRelease(e);
     });
     DragListener::AddCallBack(
         Mask.get(),
-        [self](const PointerEventData& e) {
+        [self](const engine::PointerEventData& e) {
             if (SkinGetUI* s = self.get()) s->onMaskDrag(e);
         },
         nullptr, nullptr);
@@ -86,15 +87,15 @@ Rotater* SkinGetUI::rotater() const {
     return r;
 }
 
-void SkinGetUI::onMaskPress(const PointerEventData&) {
+void SkinGetUI::onMaskPress(const engine::PointerEventData&) {
     if (Rotater* r = rotater()) r->Stop();
 }
 
-void SkinGetUI::onMaskRelease(const PointerEventData&) {
+void SkinGetUI::onMaskRelease(const engine::PointerEventData&) {
     if (Rotater* r = rotater()) r->Play();
 }
 
-void SkinGetUI::onMaskDrag(const PointerEventData& e) {
+void SkinGetUI::onMaskDrag(const engine::PointerEventData& e) {
     if (engine::Transform* point = SkinPoint.get())
         point->Rotate(engine::vec3(0, kDegreesPerPixel * e.delta.x, 0));
 }

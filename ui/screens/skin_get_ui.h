@@ -7,10 +7,13 @@
 #include "engine/scene/transform.h"
 #include "ui/screens/ui_base.h"
 
+namespace engine {
+struct PointerEventData;
+}
+
 namespace ui {
 
 class Rotater;
-struct PointerEventData;
 
 // The skin reveal: one skin as a turning 3D model. Opened with a skin on offer it keeps the skin
 // pending and lets the player claim it for a rewarded advert; opened in bought mode it completes the
@@ -32,9 +35,9 @@ class SkinGetUI : public UIBase {
     void onConfirmBtnClicked(engine::Transform* trans, const std::any& param);
     void onCloseBtnClicked(engine::Transform* trans, const std::any& param);
     void AdsCallback(bool isSuccess);
-    void onMaskPress(const PointerEventData& e);
-    void onMaskRelease(const PointerEventData& e);
-    void onMaskDrag(const PointerEventData& e);
+    void onMaskPress(const engine::PointerEventData& e);
+    void onMaskRelease(const engine::PointerEventData& e);
+    void onMaskDrag(const engine::PointerEventData& e);
 
     const std::string& skin() const { return skin_; }
     engine::GameObject* preview() const { return preview_.get(); }

@@ -4,6 +4,7 @@
 
 #include "engine/scene/component.h"
 #include "engine/scene/field_traits.h"
+#include "engine/ui/canvas.h"
 
 namespace ui {
 
@@ -11,7 +12,8 @@ namespace ui {
 using ScreenArgs = std::vector<std::any>;
 
 // Base component of every screen: its layer, its sorting depth and the operations the screen
-// manager calls. A screen that overrides one of them calls the base first.
+// manager calls. A screen that overrides one of them calls the base first. The screen's root carries
+// a canvas; a root without one is a content error.
 class UIBase : public engine::Component {
   public:
     enum class UILayer { Bottom = 0, Midle = 1, Top = 2, Tip = 3, Guide = 4 };
@@ -21,21 +23,16 @@ class UIBase : public engine::Component {
 
     UILayer Layer = UILayer::Midle;
 
-    // The sorting order of the screen's canvas. Until engine/ui's Canvas exists the value is kept
-    // here; it becomes the canvas's sorting order then.
-    int Depth() const { return depth_; }
-    void SetDepth(int depth) { depth_ = depth; }
+    // The sorting order of the canvas on the screen's own object (0 without one).
+    int Depth() const;
+    void SetDepth(int depth);
     // Makes the screen's canvas override its parent's sorting.
-    void Init() { overrideSorting_ = true; }
-    bool overrideSorting() const { return overrideSorting_; }
+    void Init();
+    engine::Canvas* canvas() const;
 
     virtual void OnRefresh() {}
     virtual void OnOpen(const ScreenArgs& /*param*/) {}
     virtual void OnClose(const ScreenArgs& /*param*/) {}
-
-  private:
-    int depth_ = 0;
-    bool overrideSorting_ = false;
 };
 
 }  // namespace ui

@@ -6,6 +6,8 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
+#include "engine/ui/canvas.h"
+#include "engine/ui/rect_transform.h"
 
 namespace ui {
 
@@ -42,6 +44,8 @@ UIManager::UIManager() {
     if (engine::GameObject* go = engine::Instantiate(*t)) {
         go->SetName(kRootName);
         root_ = &go->transform();
+        if (!go->GetComponent<engine::Canvas>())
+            Log::Error("UIManager: the root template '", path, "' has no canvas");
     }
 }
 
@@ -87,10 +91,16 @@ void UIManager::Open(const std::string& uiName, const ScreenArgs& param) {
         engine::Destroy(go);
         return;
     }
-    // Stretching over the root (anchors 0..1, zero offsets) is the RectTransform's job once engine/ui
-    // exists; the local values are reset here.
     go->transform().SetParent(root_.get(), false);
-    go->transform().SetLocalPosition(engine::vec3(0));
+    if (auto* rect = dynamic_cast<engine::RectTransform*>(&go->transform())) {
+        rect->SetAnchors(engine::vec2(0), engine::vec2(1));
+        rect->SetAnchoredPosition(engine::vec2(0));
+        rect->SetSizeDelta(engine::vec2(0));
+    } else {
+        Log::Error("UIManager: the screen template '", path,
+                   "' has no RectTransform; it cannot cover the root");
+        go->transform().SetLocalPosition(engine::vec3(0));
+    }
     go->transform().SetLocalScale(engine::vec3(1));
     go->SetName(uiName);
     screen->Init();
@@ -132,9 +142,14 @@ engine::Transform* UIManager::GetUITrans(const std::string& uiName) const {
     return s ? &s->transform() : nullptr;
 }
 
-// Screen pixels are logical pixels of the root canvas, whose scale factor is 1.
 float UIManager::GetScaleFactor() const {
-    return 1.0f;
+    engine::Transform* root = root_.get();
+    engine::Canvas* canvas = root ? root->gameObject().GetComponent<engine::Canvas>() : nullptr;
+    if (!canvas) {
+        Log::Error("UIManager.GetScaleFactor: the root has no canvas; 1 is assumed");
+        return 1.0f;
+    }
+    return canvas->scaleFactor();
 }
 
 void UIManager::CloseAll() {

@@ -1,5 +1,7 @@
 #include "ui/widgets/click_listener.h"
 
+#include "engine/scene/game_object.h"
+#include "engine/ui/button.h"
 #include "ui/widgets/get_or_add_component.h"
 
 namespace ui {
@@ -10,7 +12,8 @@ ClickListener* ClickListener::AddCallBack(engine::Transform* trans, OnClickCallB
     if (!l) return nullptr;
     l->mOnClick = std::move(callBack);
     l->mParam = std::move(param);
-    l->Enable = true;
+    // Through SetEnable, so that an engine button switched off with the listener comes back with it.
+    l->SetEnable(true);
     l->isRewardBtn = isRewardBtn;
     return l;
 }
@@ -23,9 +26,10 @@ void ClickListener::SetClickEvent(OnClickCallBack callBack, std::any param) {
 void ClickListener::SetEnable(bool isEnable) {
     if (isEnable == Enable) return;
     Enable = isEnable;
+    if (auto* button = GetComponent<engine::Button>()) button->SetEnabled(isEnable);
 }
 
-void ClickListener::OnPointerDown(const PointerEventData&) {
+void ClickListener::OnPointerDown(engine::PointerEventData&) {
     // A second press while pressed would save the grown scale and leave the button grown.
     if (!Enable || !mOnClick || pressed_) return;
     pressed_ = true;
@@ -33,13 +37,13 @@ void ClickListener::OnPointerDown(const PointerEventData&) {
     transform().SetLocalScale(savedScale_ * kPressScale);
 }
 
-void ClickListener::OnPointerExit(const PointerEventData&) {
+void ClickListener::OnPointerExit(engine::PointerEventData&) {
     if (!pressed_) return;
     transform().SetLocalScale(savedScale_);
     pressed_ = false;
 }
 
-void ClickListener::OnPointerClick(const PointerEventData&) {
+void ClickListener::OnPointerClick(engine::PointerEventData&) {
     if (!Enable || !mOnClick) return;
     // Only a press this listener accepted saved a scale to restore.
     if (pressed_) transform().SetLocalScale(savedScale_);

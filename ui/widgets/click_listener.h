@@ -6,7 +6,6 @@
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/event_handlers.h"
-#include "ui/widgets/pointer_event_data.h"
 
 namespace ui {
 
@@ -15,6 +14,7 @@ namespace ui {
 class ClickListener : public engine::Component,
                       public engine::IPointerDownHandler,
                       public engine::IPointerExitHandler,
+                      public engine::IPointerEnterHandler,
                       public engine::IPointerClickHandler {
   public:
     using OnClickCallBack = std::function<void(engine::Transform* trans, const std::any& param)>;
@@ -23,17 +23,13 @@ class ClickListener : public engine::Component,
     static ClickListener* AddCallBack(engine::Transform* trans, OnClickCallBack callBack, std::any param = {},
                                       bool isRewardBtn = false);
     void SetClickEvent(OnClickCallBack callBack, std::any param);
-    // Also switches the node's engine button, once engine/ui offers one.
+    // A change also enables or disables the engine button on the same object, if any.
     void SetEnable(bool isEnable);
 
-    void OnPointerDown(const PointerEventData& e);
-    void OnPointerExit(const PointerEventData& e);
-    void OnPointerEnter(const PointerEventData&) {}
-    void OnPointerClick(const PointerEventData& e);
-    // The UI event system's calls.
-    void OnPointerDown(engine::PointerEventData& e) override { OnPointerDown(ToListenerEvent(e)); }
-    void OnPointerExit(engine::PointerEventData& e) override { OnPointerExit(ToListenerEvent(e)); }
-    void OnPointerClick(engine::PointerEventData& e) override { OnPointerClick(ToListenerEvent(e)); }
+    void OnPointerDown(engine::PointerEventData& e) override;
+    void OnPointerExit(engine::PointerEventData& e) override;
+    void OnPointerEnter(engine::PointerEventData&) override {}
+    void OnPointerClick(engine::PointerEventData& e) override;
 
     OnClickCallBack mOnClick;
     std::any mParam;

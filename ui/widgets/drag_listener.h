@@ -4,7 +4,6 @@
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/event_handlers.h"
-#include "ui/widgets/pointer_event_data.h"
 
 namespace ui {
 
@@ -14,25 +13,21 @@ class DragListener : public engine::Component,
                      public engine::IBeginDragHandler,
                      public engine::IEndDragHandler {
   public:
-    // The UI event system's calls.
-    void OnDrag(engine::PointerEventData& e) override { OnDrag(ToListenerEvent(e)); }
-    void OnBeginDrag(engine::PointerEventData& e) override { OnBeginDrag(ToListenerEvent(e)); }
-    void OnEndDrag(engine::PointerEventData& e) override { OnEndDrag(ToListenerEvent(e)); }
-    using Action = std::function<void(const PointerEventData&)>;
+    using Action = std::function<void(const engine::PointerEventData&)>;
 
     static DragListener* AddCallBack(engine::Transform* trans, Action onDrag, Action onBeginDrag,
                                      Action onEndDrag);
 
-    void OnDrag(const PointerEventData& e) { Fire(OnDragCallBack, e); }
-    void OnBeginDrag(const PointerEventData& e) { Fire(OnBeginDragCallBack, e); }
-    void OnEndDrag(const PointerEventData& e) { Fire(OnEndDragCallBack, e); }
+    void OnDrag(engine::PointerEventData& e) override { Fire(OnDragCallBack, e); }
+    void OnBeginDrag(engine::PointerEventData& e) override { Fire(OnBeginDragCallBack, e); }
+    void OnEndDrag(engine::PointerEventData& e) override { Fire(OnEndDragCallBack, e); }
 
     Action OnDragCallBack;
     Action OnBeginDragCallBack;
     Action OnEndDragCallBack;
 
   private:
-    static void Fire(const Action& a, const PointerEventData& e) {
+    static void Fire(const Action& a, const engine::PointerEventData& e) {
         if (!a) return;
         Action copy = a;
         copy(e);

@@ -21,21 +21,21 @@ void OutlineListener::showOutline(bool on) {
     if (engine::GameObject* img = mOutlineImage.get()) img->SetActive(on);
 }
 
-void OutlineListener::OnPointerDown(const PointerEventData&) {
+void OutlineListener::OnPointerDown(engine::PointerEventData&) {
     showOutline(true);
     savedScale_ = transform().localScale();
     transform().SetLocalScale(savedScale_ * kPressScale);
     pressed_ = true;
 }
 
-void OutlineListener::OnPointerExit(const PointerEventData&) {
+void OutlineListener::OnPointerExit(engine::PointerEventData&) {
     if (!pressed_) return;
     showOutline(false);
     transform().SetLocalScale(savedScale_);
     pressed_ = false;
 }
 
-void OutlineListener::OnPointerClick(const PointerEventData&) {
+void OutlineListener::OnPointerClick(engine::PointerEventData&) {
     if (pressed_) {
         transform().SetLocalScale(savedScale_);
         showOutline(false);

@@ -10,7 +10,7 @@ PointerDownListener* PointerDownListener::SetCallBack(engine::Transform* trans, 
     return l;
 }
 
-void PointerDownListener::OnPointerDown(const PointerEventData& e) {
+void PointerDownListener::OnPointerDown(engine::PointerEventData& e) {
     if (!CallBack) return;
     Action cb = CallBack;
     cb(e);

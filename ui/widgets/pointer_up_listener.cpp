@@ -10,7 +10,7 @@ PointerUpListener* PointerUpListener::SetCallBack(engine::Transform* trans, Acti
     return l;
 }
 
-void PointerUpListener::OnPointerUp(const PointerEventData& e) {
+void PointerUpListener::OnPointerUp(engine::PointerEventData& e) {
     if (!CallBack) return;
     Action cb = CallBack;
     cb(e);

@@ -4,18 +4,19 @@
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
 #include "engine/ui/event_handlers.h"
-#include "ui/widgets/pointer_event_data.h"
 
 namespace ui {
 
-// Forwards a release on its object.
-class PointerUpListener : public engine::Component, public engine::IPointerUpHandler {
+// Forwards a release on its object. A release reaches the object that took the press, so the listener
+// also takes presses (doing nothing with them) when nothing else on its object does.
+class PointerUpListener : public engine::Component,
+                          public engine::IPointerDownHandler,
+                          public engine::IPointerUpHandler {
   public:
-    // The UI event system's calls.
-    void OnPointerUp(engine::PointerEventData& e) override { OnPointerUp(ToListenerEvent(e)); }
-    using Action = std::function<void(const PointerEventData&)>;
+    using Action = std::function<void(const engine::PointerEventData&)>;
     static PointerUpListener* SetCallBack(engine::Transform* trans, Action callBack);
-    void OnPointerUp(const PointerEventData& e);
+    void OnPointerDown(engine::PointerEventData&) override {}
+    void OnPointerUp(engine::PointerEventData& e) override;
     Action CallBack;
 };
 

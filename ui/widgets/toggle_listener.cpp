@@ -1,6 +1,7 @@
 #include "ui/widgets/toggle_listener.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/game_object.h"
 #include "ui/widgets/get_or_add_component.h"
 
 namespace ui {
@@ -11,26 +12,30 @@ ToggleListener* ToggleListener::SetToggleCallBack(engine::Transform* trans, OnTo
     if (!l) return nullptr;
     l->callBack_ = std::move(callBack);
     l->param_ = std::move(param);
-    if (l->subscription_ == 0) {
-        if (auto* toggle = l->gameObject().GetComponent<engine::Toggle>()) {
-            l->toggle_ = toggle;
-            engine::Ref<ToggleListener> self(l);
-            l->subscription_ = toggle->onValueChanged.AddListener([self](bool v) {
-                if (ToggleListener* t = self.get()) t->OnToggleValueChanged(v);
-            });
-        }
-    }
     return l;
+}
+
+void ToggleListener::Awake() {
+    engine::Toggle* toggle = GetComponent<engine::Toggle>();
+    if (!toggle) {
+        engine::Log::Error("ToggleListener on ", name(), ": the object has no toggle");
+        return;
+    }
+    toggle_ = toggle;
+    engine::Ref<ToggleListener> self(this);
+    listenerId_ = toggle->onValueChanged.AddListener([self](bool v) {
+        if (ToggleListener* l = self.get()) l->OnToggleValueChanged(v);
+    });
+}
+
+void ToggleListener::OnDestroy() {
+    if (engine::Toggle* toggle = toggle_.get()) toggle->onValueChanged.RemoveListener(listenerId_);
 }
 
 void ToggleListener::OnToggleValueChanged(bool value) {
     if (!callBack_) return;
     OnToggleCallBack cb = callBack_;
     cb(&transform(), param_, value);
-}
-
-void ToggleListener::OnDestroy() {
-    if (engine::Toggle* t = toggle_.get()) t->onValueChanged.RemoveListener(subscription_);
 }
 
 void ToggleListener::CallBack(bool v) {

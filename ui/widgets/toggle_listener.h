@@ -9,7 +9,7 @@
 
 namespace ui {
 
-// Forwards the toggle's value changes on its object to the one registered callback.
+// Forwards the value changes of the toggle on its object to the one registered callback.
 class ToggleListener : public engine::Component {
   public:
     using OnToggleCallBack = std::function<void(engine::Transform* trans, const std::any& param, bool value)>;
@@ -17,20 +17,19 @@ class ToggleListener : public engine::Component {
     // A null callback is allowed: the toggle then reports nothing.
     static ToggleListener* SetToggleCallBack(engine::Transform* trans, OnToggleCallBack callBack,
                                              std::any param = {});
-    // The toggle's change event (engine/ui's Toggle calls it once that exists).
+    // Takes the toggle of its object and listens to its changes.
+    void Awake() override;
+    void OnDestroy() override;
     void OnToggleValueChanged(bool value);
     // Calls the callback directly; one must be registered.
     void CallBack(bool v);
     const std::any& GetParam() const { return param_; }
 
-    void OnDestroy() override;
-
   private:
     OnToggleCallBack callBack_;
     std::any param_;
-    // The subscription to the engine toggle on this object (0: none yet).
-    int subscription_ = 0;
     engine::Ref<engine::Toggle> toggle_;
+    int listenerId_ = 0;
 };
 
 }  // namespace ui

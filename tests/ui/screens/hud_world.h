@@ -1,6 +1,4 @@
 #pragma once
-#include <memory>
-
 #include "engine/render/camera.h"
 #include "engine/scene/engine.h"
 #include "engine/ui/ui_system.h"
@@ -13,15 +11,10 @@
 
 namespace hud_test {
 
-// The shipped scene started on the inert SDK up to the loaded level with its screens, the UI system
-// on the logical 1080x1920 screen, and a camera on the scene's main camera object.
+// The shipped scene started on the inert SDK up to the loaded level with its screens, the game world's
+// UI system on the logical 1080x1920 screen, and a camera on the scene's main camera object.
 class HudWorld {
   public:
-    HudWorld() {
-        engine::UiSystem::Options o;
-        o.logicalSize = {1080, 1920};
-        ui_ = engine::UiSystem::Install(world_.engine(), o);
-    }
     // False when the level or its screens did not come up.
     bool Start() {
         if (!world_.engine().LoadSceneNow("Main")) return false;
@@ -32,16 +25,15 @@ class HudWorld {
         if (!world_.FramesUntil([] { return ui::GameUI::Instance && game::LevelController::Instance; }))
             return false;
         world_.Frame();
-        ui_->Flush();
+        world_.ui().Flush();
         return true;
     }
     test::GameWorld& world() { return world_; }
     engine::Camera& camera() { return *camera_; }
-    void Flush() { ui_->Flush(); }
+    void Flush() { world_.ui().Flush(); }
 
   private:
     test::GameWorld world_;
-    std::unique_ptr<engine::UiSystem> ui_;
     engine::Camera* camera_ = nullptr;
 };
 

@@ -3,13 +3,13 @@
 
 #include "engine/scene/component.h"
 
-namespace ui {
+namespace game {
 
-// At its first frame gives the text on its object the localisation asset's font and string of Key.
+// At its first frame sets the font and string of the text on its own object from the localisation.
 class LangText : public engine::Component {
   public:
     std::string Key;
     void Start() override;
 };
 
-}  // namespace ui
+}  // namespace game
