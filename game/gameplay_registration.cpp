@@ -16,7 +16,6 @@
 #include "game/color_change_obj_crawl.h"
 #include "game/eye_area.h"
 #include "game/hiding_obj.h"
-#include "game/hostage.h"
 #include "game/idle_enemy.h"
 #include "game/look_around_enemy.h"
 #include "game/patroll_enemy.h"
@@ -113,7 +112,6 @@ void RegisterGameplayComponents(engine::ComponentRegistry& r) {
         .Field("MatIndex", &ColorChangeAnim::MatIndex)
         .Field("BarParam", &ColorChangeAnim::BarParam)
         .Field("Speed", &ColorChangeAnim::Speed);
-    r.Register<Hostage>("Hostage").Field("mCage", &Hostage::mCage);
 
     r.Register<CameraFollow>("CameraFollow")
         .Field("Target", &CameraFollow::Target)

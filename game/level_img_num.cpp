@@ -47,7 +47,8 @@ void LevelImgNum::SetLevelNum(int num) {
         auto* glyph = digit->GetComponentInChildren<engine::Text>(true);
         if (image && image->SetSprite(picture)) image->SetNativeSize();
         if (glyph) glyph->SetText(picture);
-        if (!image && !glyph) Log::Error("LevelImgNum on ", name(), ": NumItem has neither an image nor a text");
+        if (!image && !glyph)
+            Log::Error("LevelImgNum on ", name(), ": NumItem has neither an image nor a text");
         digit->transform().SetAsFirstSibling();
         digits_.emplace_back(digit);
     } while (rest > 0);

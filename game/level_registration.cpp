@@ -52,6 +52,7 @@ void RegisterLevelComponents(engine::ComponentRegistry& r) {
         .Field("TargetScale", &SceneCashItem::TargetScale);
 
     r.Register<Hostage>("Hostage")
+        .Field("mCage", &Hostage::mCage)
         .Field("player", &Hostage::player)
         .Field("speed", &Hostage::speed)
         .Field("hostageCode", &Hostage::hostageCode);

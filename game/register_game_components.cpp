@@ -6,7 +6,6 @@
 #include "game/auto_sound.h"
 #include "game/button_sound.h"
 #include "game/dont_destroy.h"
-#include "game/door_switch_group.h"
 #include "game/effect_delay.h"
 #include "game/fps_show.h"
 #include "game/game_manager.h"
@@ -16,7 +15,6 @@
 #include "game/level_controller.h"
 #include "game/level_img_num.h"
 #include "game/render_sorting.h"
-#include "game/scene_prop_item.h"
 #include "game/scheduler_driver.h"
 #include "game/shader_pack.h"
 #include "game/shader_revert.h"
@@ -78,8 +76,6 @@ void RegisterGameComponents(engine::ComponentRegistry& r) {
         .Field("TrimColor", &SkinLook::TrimColor);
     // The gameplay types register in RegisterGameplayComponents.
     r.Register<VirtualCamera>("VirtualCamera").Field("Follow", &VirtualCamera::Follow);
-    r.Register<ScenePropItem>("ScenePropItem");
-    r.Register<DoorSwitchGroup>("DoorSwitchGroup");
 }
 
 }  // namespace game

@@ -15,7 +15,7 @@ namespace engine {
 // Factory of the component types that templates may name, with their serialisable fields.
 // Types are registered explicitly from app/ (no static self-registration).
 class ComponentRegistry {
-public:
+  public:
     using FieldSetter = std::function<Status(Component&, const nlohmann::json&, FieldContext&)>;
     struct TypeInfo {
         std::string name;
@@ -28,18 +28,20 @@ public:
 
     template <class T>
     class Builder {
-    public:
+      public:
         Builder(ComponentRegistry& r, TypeInfo& info) : registry_(r), info_(info) {}
         // A field parsed by FieldTraits<F>.
         template <class F>
         Builder& Field(std::string name, F T::*member) {
-            info_.fields[std::move(name)] = [member](Component& c, const nlohmann::json& j, FieldContext& ctx) {
+            info_.fields[std::move(name)] = [member](Component& c, const nlohmann::json& j,
+                                                     FieldContext& ctx) {
                 return FieldTraits<F>::Parse(j, static_cast<T&>(c).*member, ctx);
             };
             return *this;
         }
         // A field with its own parser.
-        Builder& Custom(std::string name, std::function<Status(T&, const nlohmann::json&, FieldContext&)> fn) {
+        Builder& Custom(std::string name,
+                        std::function<Status(T&, const nlohmann::json&, FieldContext&)> fn) {
             info_.fields[std::move(name)] = [fn](Component& c, const nlohmann::json& j, FieldContext& ctx) {
                 return fn(static_cast<T&>(c), j, ctx);
             };
@@ -56,15 +58,15 @@ public:
             return *this;
         }
 
-    private:
+      private:
         ComponentRegistry& registry_;
         TypeInfo& info_;
     };
 
+    // One type per name: a second registration of a name is logged as an error and replaces the first.
     template <class T>
     Builder<T> Register(std::string name) {
-        TypeInfo& info = types_[name];
-        info.name = name;
+        TypeInfo& info = Claim(std::move(name));
         info.create = [] { return std::make_unique<T>(); };
         info.isInstance = [](Component* c) { return dynamic_cast<T*>(c) != nullptr; };
         info.hooks = Component::HooksOf<T>();
@@ -77,7 +79,9 @@ public:
     bool Has(std::string_view name) const { return Find(name) != nullptr; }
     const FieldSetter* FindField(const TypeInfo& type, std::string_view field) const;
 
-private:
+  private:
+    TypeInfo& Claim(std::string name);
+
     std::map<std::string, TypeInfo, std::less<>> types_;
 };
 

@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include "app/registration.h"
 #include "engine/core/log_capture.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/player_prefs.h"
+#include "engine/time/clock.h"
 #include "engine/ui/text.h"
 #include "game/camera_follow.h"
 #include "game/game_manager.h"
@@ -164,6 +166,14 @@ TEST_F(GameFlowTest, DebuggerSetterClearsTheSegmentAndReloads) {
     game::PlayerData::Instance().SetDebugger(false);
     EXPECT_FALSE(gm_->IsMMOUser);
     EXPECT_EQ(rewardtasks::MMOModule::Instance()->mLevel, 1);
+}
+
+// Templates name their types, so every subsystem's types must share one name space without a clash.
+TEST(StartUp, TheAppRegistersEveryTypeNameOnce) {
+    engine::Engine engine(std::make_unique<engine::ManualClock>());
+    engine::LogCapture log;
+    app::RegisterAllComponents(engine.registry());
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "registered twice"), 0);
 }
 
 // The shipped scene with the real screens: start-up steps 1 to 6.

@@ -202,25 +202,32 @@ TEST_F(HelpersTest, FrameRateTextsShowTheRateOfTheFrame) {
 class LevelImgNumTest : public HelpersTest {
   protected:
     void SetUp() override {
+        engine::Resources::SetRoots({content_.path(), test::GameWorld::ContentDir()});
+        canvas_ = world_.engine().scene().CreateObject("Canvas", std::make_unique<engine::RectTransform>(),
+                                                       nullptr);
+        canvas_->AddComponent<engine::Canvas>();
+        num_ = Make(
+            R"([{"type": "RectTransform"}, {"type": "Image"}])",
+            R"(["pill", "bar", "rifle", "circle", "star", "coin", "gem", "lock", "padlock", "question"])");
+        ASSERT_NE(num_, nullptr);
+    }
+    // A number row whose digit template carries `digit` (a JSON component list), with pictures `nums`.
+    game::LevelImgNum* Make(const std::string& digit, const std::string& nums) {
         std::filesystem::create_directories(content_.path() / "ui");
         std::ofstream(content_.path() / "ui/Num.json") << R"({
           "name": "Num",
           "components": [{"type": "RectTransform", "sizeDelta": [10, 100]},
-                         {"type": "LevelImgNum", "NumRoot": "Row", "NumItem": "Row/Digit",
-                          "Nums": ["pill", "bar", "rifle", "circle", "star", "coin", "gem", "lock", "padlock",
-                                   "question"]}],
+                         {"type": "LevelImgNum", "NumRoot": "Row", "NumItem": "Row/Digit", "Nums": )"
+                                                       << nums << R"(}],
           "children": [{"name": "Row",
             "components": [{"type": "RectTransform", "sizeDelta": [10, 100]},
                            {"type": "HorizontalLayoutGroup", "spacing": 6}],
-            "children": [{"name": "Digit", "components": [{"type": "RectTransform"}, {"type": "Image"}]}]}]})";
-        engine::Resources::SetRoots({content_.path(), test::GameWorld::ContentDir()});
+            "children": [{"name": "Digit", "components": )"
+                                                       << digit << "}]}]}";
         engine::Resources::ClearCache();
-        GameObject* canvas = world_.engine().scene().CreateObject(
-            "Canvas", std::make_unique<engine::RectTransform>(), nullptr);
-        canvas->AddComponent<engine::Canvas>();
-        GameObject* go = engine::Instantiate(*engine::Resources::Load("ui/Num"), &canvas->transform());
-        ASSERT_NE(go, nullptr);
-        num_ = go->GetComponent<game::LevelImgNum>();
+        const engine::Template* t = engine::Resources::Load("ui/Num");
+        GameObject* go = t ? engine::Instantiate(*t, &canvas_->transform()) : nullptr;
+        return go ? go->GetComponent<game::LevelImgNum>() : nullptr;
     }
     // The sprites of the shown digits, left to right, and the row's width.
     std::pair<std::vector<std::string>, float> Shown() const {
@@ -231,6 +238,7 @@ class LevelImgNumTest : public HelpersTest {
         return {sprites, num_->NumRoot->rect().width};
     }
     test::TempFolder content_;
+    GameObject* canvas_ = nullptr;
     game::LevelImgNum* num_ = nullptr;
 };
 
@@ -257,6 +265,22 @@ TEST_F(LevelImgNumTest, DigitsReadFromTheHighestAndTheRowFitsThem) {
     num_->SetLevelNum(-1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error), 1);
     EXPECT_EQ(Shown().first.size(), 4u);
+}
+
+// The screens draw their digits as texts: the picture's name is the glyph.
+TEST_F(LevelImgNumTest, ATextDigitShowsThePictureNameAsItsGlyph) {
+    game::LevelImgNum* num = Make(R"([{"type": "RectTransform", "sizeDelta": [40, 80]}, {"type": "Text"}])",
+                                  R"(["0", "1", "2", "3", "4", "5", "6", "7", "8", "9"])");
+    ASSERT_NE(num, nullptr);
+    engine::LogCapture log;
+    num->SetLevelNum(205);
+    std::string glyphs;
+    for (engine::Transform* child : num->NumRoot->children())
+        if (child->gameObject().activeSelf())
+            glyphs += child->gameObject().GetComponent<engine::Text>()->text();
+    EXPECT_EQ(glyphs, "205");
+    EXPECT_EQ(num->NumRoot->rect().width, 3 * 40 + 2 * 6);
+    EXPECT_EQ(log.Count(engine::LogLevel::Error), 0);
 }
 
 }  // namespace

@@ -11,7 +11,7 @@ namespace {
 enum class Kind { Empty = 0, Knife = 1, Gun = 2 };
 
 class Holder : public Component {
-public:
+  public:
     int count = 0;
     float speed = 0;
     bool flag = false;
@@ -39,7 +39,7 @@ struct engine::EnumNames<Kind> {
 namespace {
 
 class TemplateTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         engine()
@@ -61,7 +61,8 @@ protected:
 };
 
 TEST_F(TemplateTest, NestedTemplateWithReferencesAndOverrides) {
-    WriteContent("Props/Crate.json", R"({"name":"Crate","components":[{"type":"Holder","count":1,"label":"crate"}],
+    WriteContent("Props/Crate.json",
+                 R"({"name":"Crate","components":[{"type":"Holder","count":1,"label":"crate"}],
         "children":[{"name":"Lid"}]})");
     WriteContent("Level.json", R"({"name":"Level","components":[{"type":"Holder","count":"3","speed":2.5,
         "flag":true,"offset":[1,2,3],"tint":"#FF000080","kind":"Gun","target":"Room/Box","point":{"ref":"Room"},
@@ -80,7 +81,8 @@ TEST_F(TemplateTest, NestedTemplateWithReferencesAndOverrides) {
     EXPECT_EQ(h->offset, vec3(1, 2, 3));
     EXPECT_NEAR(h->tint.a, 128 / 255.0f, 1e-6);
     EXPECT_EQ(h->kind, Kind::Gun);
-    GameObject* box = level->transform().Find("Room/Box") ? &level->transform().Find("Room/Box")->gameObject() : nullptr;
+    GameObject* box =
+        level->transform().Find("Room/Box") ? &level->transform().Find("Room/Box")->gameObject() : nullptr;
     ASSERT_NE(box, nullptr);
     EXPECT_EQ(h->target.get(), box);
     EXPECT_EQ(h->point.get(), level->transform().Find("Room"));
@@ -113,9 +115,11 @@ TEST_F(TemplateTest, ContentErrorsAreReportedWithFileAndPathNeverCrash) {
         {"unknown type", R"({"components":[{"type":"Nope"}]})", "unknown component type 'Nope'"},
         {"unknown field", R"({"components":[{"type":"Holder","bogus":1}]})", "$.components[0].bogus"},
         {"wrong field type", R"({"components":[{"type":"Holder","count":"many"}]})", "expected an integer"},
-        {"missing nested file", R"({"children":[{"template":"Nowhere/Thing"}]})", "missing template 'Nowhere/Thing'"},
+        {"missing nested file", R"({"children":[{"template":"Nowhere/Thing"}]})",
+         "missing template 'Nowhere/Thing'"},
         {"broken object ref", R"({"components":[{"type":"Holder","target":"No/Such"}]})", "broken reference"},
-        {"broken template ref", R"({"components":[{"type":"Holder","prefab":"Gone"}]})", "no template 'Gone'"},
+        {"broken template ref", R"({"components":[{"type":"Holder","prefab":"Gone"}]})",
+         "no template 'Gone'"},
         {"cycle", R"({"children":[{"template":"Cycle/A"}]})", "template cycle"},
         {"bad json", R"({"name": )", "JSON syntax error"},
         {"unknown enum", R"({"components":[{"type":"Holder","kind":"Spoon"}]})", "unknown value 'Spoon'"},
@@ -132,7 +136,8 @@ TEST_F(TemplateTest, ContentErrorsAreReportedWithFileAndPathNeverCrash) {
         GameObject* go = t ? Instantiate(*t) : nullptr;
         EXPECT_EQ(go, nullptr);
         EXPECT_EQ(scene().ObjectCount(), before);
-        EXPECT_EQ(capture.Count(LogLevel::Error, tc.expect), 1) << (capture.Lines().empty() ? "" : capture.Lines()[0].text);
+        EXPECT_EQ(capture.Count(LogLevel::Error, tc.expect), 1)
+            << (capture.Lines().empty() ? "" : capture.Lines()[0].text);
         EXPECT_GE(capture.Count(LogLevel::Error, path), 1);
     }
 }
@@ -143,6 +148,20 @@ TEST_F(TemplateTest, CheckTemplateBuildsWithoutLifecycle) {
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(CheckTemplate(*t).ok());
     EXPECT_EQ(scene().ObjectCount(), 0u);
+}
+
+// A second type under a taken name is a registration fault: it is logged, and templates then build the
+// second type only, with none of the first one's fields.
+TEST_F(TemplateTest, ANameRegisteredTwiceIsLoggedAndTheLastTypeHolds) {
+    struct Other : Component {};
+    LogCapture capture;
+    engine().registry().Register<Other>("Holder");
+    EXPECT_EQ(capture.Count(LogLevel::Error, "'Holder' is registered twice"), 1);
+    const ComponentRegistry::TypeInfo* info = engine().registry().Find("Holder");
+    ASSERT_NE(info, nullptr);
+    EXPECT_TRUE(info->fields.empty());
+    Other probe;
+    EXPECT_TRUE(info->isInstance(&probe));
 }
 
 }  // namespace
