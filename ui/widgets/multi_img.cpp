@@ -1,9 +1,9 @@
 #include "ui/widgets/multi_img.h"
 
 #include "engine/core/log.h"
-#include "engine/platform/device.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
+#include "game/device_language.h"
 
 namespace ui {
 
@@ -13,7 +13,7 @@ void MultiImg::Awake() {
         engine::Log::Error("MultiImg on '", name(), "': no image");
         return;
     }
-    image->SetSprite(engine::Device::IsChinese(engine::Device::Language()) ? CHNSp : ENSp);
+    image->SetSprite(game::DeviceLanguage::IsChinese() ? CHNSp : ENSp);
     image->SetNativeSize();
 }
 

@@ -1,9 +1,9 @@
 #include "ui/widgets/multi_mat_texture.h"
 
 #include "engine/core/log.h"
-#include "engine/platform/device.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
+#include "game/device_language.h"
 
 namespace ui {
 
@@ -14,7 +14,7 @@ void MultiMatTexture::Awake() {
         engine::Log::Error("MultiMatTexture on '", name(), "': ", renderer ? "no material" : "no renderer");
         return;
     }
-    material->SetTexture(Param, engine::Device::IsChinese(engine::Device::Language()) ? CHNTex : ENTex);
+    material->SetTexture(Param, game::DeviceLanguage::IsChinese() ? CHNTex : ENTex);
 }
 
 }  // namespace ui

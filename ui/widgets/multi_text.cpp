@@ -1,9 +1,9 @@
 #include "ui/widgets/multi_text.h"
 
 #include "engine/core/log.h"
-#include "engine/platform/device.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/text.h"
+#include "game/device_language.h"
 
 namespace ui {
 
@@ -13,7 +13,7 @@ void MultiText::Awake() {
         engine::Log::Error("MultiText on '", name(), "': no text");
         return;
     }
-    bool chinese = engine::Device::IsChinese(engine::Device::Language());
+    bool chinese = game::DeviceLanguage::IsChinese();
     text->SetText(chinese ? CHNTxt : ENTxt);
     text->SetFontSize(chinese ? CHNFontSize : ENFontSize);
 }
