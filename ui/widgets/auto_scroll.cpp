@@ -59,7 +59,8 @@ void AutoScroll::Update() {
     // content until it is reused.
     items_.RecycleFirst();
     engine::Ref<AutoScroll> self(this);
-    if (Change) Change(this);
+    // A copy: the action may replace itself.
+    if (std::function<void(AutoScroll*)> change = Change) change(this);
     if (!self) return;
     if (engine::RectTransform* c = ContentRect()) c->SetAnchoredPosition(startPos_);
     timer_ = 0;

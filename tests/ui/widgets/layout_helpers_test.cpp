@@ -8,6 +8,7 @@
 #include "engine/core/log_capture.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/scene/method_registry.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
@@ -19,6 +20,7 @@
 #include "ui/widgets/content_size_adjuster.h"
 #include "ui/widgets/content_size_adjuster_from.h"
 #include "ui/widgets/horizontal_size_adjust.h"
+#include "ui/widgets/image_ext.h"
 #include "ui/widgets/multi_img.h"
 #include "ui/widgets/multi_mat_texture.h"
 #include "ui/widgets/multi_text.h"
@@ -285,6 +287,26 @@ TEST_F(LayoutHelpersTest, LanguageVariantsWithoutTheirComponentAreLogged) {
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "no text"), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "no image"), 1);
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "no renderer"), 1);
+}
+
+TEST_F(LayoutHelpersTest, TemplatesNameTheHelpersWithTheirBaseFieldsAndMethods) {
+    setenv("LANGUAGE", "en_GB", 1);
+    engine::GameObject* root = Build("ui/Helpers", R"({"name":"Tip","components":[{"type":"RectTransform"},
+        {"type":"ImageExt","sprite":"coin","color":[1,0,0,1]},
+        {"type":"OurContentSizeFilter","horizontalFit":"PreferredSize"},
+        {"type":"AutoHide","HideTime":2,"NeedDestroy":false},
+        {"type":"Text"},{"type":"MultiText","ENTxt":"Tip","ENFontSize":28},
+        {"type":"FloatArrow"}]})");
+    ASSERT_NE(root, nullptr);
+    auto* image = root->GetComponent<engine::Image>();
+    ASSERT_NE(dynamic_cast<ImageExt*>(image), nullptr);
+    EXPECT_EQ(image->spriteName(), "coin");
+    EXPECT_EQ(root->GetComponent<OurContentSizeFilter>()->horizontalFit,
+              engine::ContentSizeFitter::FitMode::PreferredSize);
+    EXPECT_EQ(root->GetComponent<AutoHide>()->HideTime, 2);
+    EXPECT_EQ(root->GetComponent<engine::Text>()->fontSize(), 28);
+    EXPECT_EQ(engine::MethodRegistry::CallOnObject(*root, "CloseTip"), 1);
+    EXPECT_FALSE(root->activeSelf());
 }
 
 }  // namespace
