@@ -19,6 +19,7 @@
 #include "engine/ui/image.h"
 #include "engine/ui/immediate_gui.h"
 #include "engine/ui/rect_transform.h"
+#include "sdk/android_nbg_common_calllback.h"
 #include "sdk/bridge_conversions.h"
 #include "sdk/entry.h"
 #include "sdk/loom.h"
@@ -266,6 +267,21 @@ TEST_F(Demo, QueriesWriteTheirAnswers) {
     for (const char* line : {"channel: GW002", "LevelList: 4,5", "HasBlock: true",
                              "rewarded advert ready: false", "interstitial advert ready: true"})
         EXPECT_EQ(lines.Count(line), 1) << line;
+}
+
+TEST_F(Demo, CommonAnswersNameTheirCode) {
+    sdk::NemboSDKDemo* demo = OpenDemo();
+    Pump([] { return false; }, 60);
+    DemoLines lines;
+    demo->OnButton_CommonCallback();
+    auto proxy = sdk::AndroidJavaProxy::ToJava(std::make_shared<sdk::AndroidNBGCommonCalllback>());
+    ASSERT_TRUE(proxy.ok()) << proxy.message();
+    ASSERT_TRUE(proxy->Invoke("onCall", {990001, "params"}).ok());
+    demo->OnButton_CommonCallback();  // the common slot is emptied after each answer
+    ASSERT_TRUE(proxy->Invoke("onCall", {12345, "other"}).ok());
+    EXPECT_EQ(lines.Count("common answer: FirebaseOnlineParamGet_Succ | params"), 1);
+    EXPECT_EQ(lines.Count("common answer: 12345 | other"), 1);
+    sdk::NBGSDKCallback::commonAction.Clear();
 }
 
 TEST_F(Demo, FocusLossPausesAndFocusBackResumes) {
