@@ -20,6 +20,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/primitive_poser.h"
 #include "engine/ui/renderer_texture_sink.h"
+#include "engine/ui/immediate_gui.h"
 #include "engine/ui/ui_system.h"
 #include "engine/tween/tween_manager.h"
 #include "ui/widgets/widget_registration.h"
@@ -107,6 +108,8 @@ engine::Status GameApp::Boot(const Options& options) {
     uiOptions.textures = uiTextures_.get();
     uiOptions.submit = [this](const engine::UiDrawList& list) { platform_->renderer().SubmitUi(list); };
     ui_ = engine::UiSystem::Install(*engine_, std::move(uiOptions));
+    immediateGui_ = engine::ImmediateGui::Install(
+        *engine_, {[this](const engine::UiDrawList& list) { platform_->renderer().SubmitUi(list); }});
     engine::InstallAnimation(*engine_);
     engine::TweenManager::Instance().Install(*engine_);
     ui::InstallWidgetAnimation(*engine_);
@@ -140,6 +143,7 @@ void GameApp::Shutdown() {
     engine_->Quit();
     engine::TweenManager::Instance().Clear();
     // Systems that registered stages leave before the engine that holds the stages.
+    immediateGui_.reset();
     ui_.reset();
     engine_.reset();
     physics_.reset();
