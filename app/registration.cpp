@@ -15,6 +15,7 @@
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/ui_registration.h"
 #include "game/gameplay_registration.h"
+#include "game/level_registration.h"
 #include "game/register_game_components.h"
 #include "rewardtasks/register_reward_task_components.h"
 #include "sdk/native_sdk_host.h"
@@ -36,6 +37,7 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
     sdk::RegisterComponents(registry);
     game::RegisterGameComponents(registry);
     game::RegisterGameplayComponents(registry);
+    game::RegisterLevelComponents(registry);
     ui::RegisterUiScreens(registry);
     rewardtasks::RegisterRewardTaskComponents(registry);
 }

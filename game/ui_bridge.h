@@ -1,5 +1,8 @@
 #pragma once
+#include <optional>
 #include <string>
+
+#include "engine/core/math.h"
 
 #include "game/weapon_type.h"
 
@@ -50,6 +53,23 @@ class UiBridge {
     virtual void RemoveExclamationMarkEmoji(engine::GameObject& /*guard*/) {}
     // BaseAnim.Play on the object's ScaleAnim0 (the win's pop of the player and the followers).
     virtual void PlayScaleAnim(engine::GameObject& /*owner*/) {}
+
+    // What the level objects and pickups ask of the screens. Each does nothing until the screens fill
+    // it in, and nothing while the screen it names is not open.
+    // GameUI.RescueHostage and GameUI.OnRefresh.
+    virtual void RescueHostage(const std::string& /*hostageCode*/) {}
+    virtual void RefreshGameUI() {}
+    // HudManager.ResetMoneyCountTime.
+    virtual void ResetMoneyCountTime() {}
+    // ArrowTip.CreateArrow and ArrowTip.HideArrow (the weapon guide's arrow).
+    virtual void CreateArrow(const engine::vec3& /*origin*/, const engine::vec3& /*direction*/,
+                             float /*length*/) {}
+    virtual void HideArrow() {}
+    // BaseAnim.Play on the object's PositionAnim (a door switch's press).
+    virtual void PlayPositionAnim(engine::GameObject& /*owner*/) {}
+    // The anchored position of the in-level screen's coin icon, read as an offset from the screen's
+    // top-right corner; none while that screen is not open.
+    virtual std::optional<engine::vec2> CoinIconAnchoredPosition() { return std::nullopt; }
 
     // The installed bridge, or null (then the calls are logged and skipped).
     static UiBridge* Get();

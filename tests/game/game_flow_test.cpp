@@ -92,10 +92,11 @@ TEST_F(GameFlowTest, OnlyALaterLoadClearsTheHudAndTheScreensOpenInOrder) {
 }
 
 TEST_F(GameFlowTest, EnemyNumCountsOnlySwitchedOnPatrollingGuards) {
-    gm_->LoadLevel(2);  // two guards on, one off
-    EXPECT_EQ(bridge_.enemyNum, 2);
+    // The shipped levels: three patrolling guards in level 2, one in level 1.
+    gm_->LoadLevel(2);
+    EXPECT_EQ(bridge_.enemyNum, 3);
     gm_->LoadLevel(1);
-    EXPECT_EQ(bridge_.enemyNum, 0);
+    EXPECT_EQ(bridge_.enemyNum, 1);
 }
 
 TEST_F(GameFlowTest, TheLevelSpawnsTheWornSkinUnderSkinPointAndPointsTheCameras) {
@@ -179,7 +180,7 @@ TEST(StartUp, TheFirstFramesLoadTheStoredLevelWithItsScreens) {
     EXPECT_EQ(gm->mCurLevel->name(), "Level2");
     EXPECT_TRUE(ui::UIManager::Instance().IsUIOpened("GameUI"));
     EXPECT_TRUE(ui::UIManager::Instance().IsUIOpened("MainUI"));
-    EXPECT_EQ(ui::GameUI::Instance->EnemyNum, 2);
+    EXPECT_EQ(ui::GameUI::Instance->EnemyNum, 3);  // the shipped level 2
     EXPECT_EQ(LevelController::Instance->SkinPoint->GetChild(0)->gameObject().name(), "Player_DefaultSkin");
     // The unlock text is stored by the first run's catalogue load.
     EXPECT_TRUE(engine::PlayerPrefs::HasKey(game::prefs::kSkinUnlock));

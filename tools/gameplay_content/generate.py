@@ -128,10 +128,18 @@ def player(skin, body, trim):
         ],
         "children": [
             {"name": "Body", "children": attach_weapon_point(body_model(body, trim, "#F1C9A5", True))},
-            {"name": "KeyPoint", "position": [0, 1.2, -0.35]},
+            {"name": "KeyPoint", "position": [0, 1.2, -0.35], "children": carried_keys()},
             range_circle,
         ],
     }
+
+
+def carried_keys():
+    """One switched-off model per key of the levels, named like the key objects."""
+    return [{"name": key, "active": False, "children": [
+        part("Bow", "Cylinder", [0, 0.25, 0], [0.25, 0.04, 0.25], mat(color), rot=[90, 0, 0]),
+        part("Shaft", "Box", [0, 0, 0], [0.06, 0.4, 0.06], mat(color))]}
+        for key, color in (("KeyRed", "#E53935"), ("KeyBlue", "#1E88E5"))]
 
 
 def poser_on(prefix):
