@@ -1,6 +1,10 @@
 #include "ui/register_ui_screens.h"
 
+#include "engine/input/floating_joystick.h"
 #include "engine/scene/component_registry.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "ui/hud/arrow_tip.h"
 #include "ui/hud/hud_manager.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/guide_click.h"
@@ -20,9 +24,32 @@ namespace ui {
 
 void RegisterUiScreens(engine::ComponentRegistry& r) {
     r.Register<UIBase>("UIBase").Field("Layer", &UIBase::Layer);
-    r.Register<GameUI>("GameUI").Base("UIBase").Field("enemyUI", &GameUI::enemyUI);
+    r.Register<GameUI>("GameUI")
+        .Base("UIBase")
+        .Field("MMOBtn", &GameUI::MMOBtn)
+        .Field("Handler", &GameUI::Handler)
+        .Field("MoneyTxt", &GameUI::MoneyTxt)
+        .Field("GemTxt", &GameUI::GemTxt)
+        .Field("KnifeToggle", &GameUI::KnifeToggle)
+        .Field("GunToggle", &GameUI::GunToggle)
+        .Field("RifleToggle", &GameUI::RifleToggle)
+        .Field("SwitchArrowTemp", &GameUI::SwitchArrowTemp)
+        .Field("HostageArrowTemp", &GameUI::HostageArrowTemp)
+        .Field("WeaponRoot", &GameUI::WeaponRoot)
+        .Field("hostagesUI", &GameUI::hostagesUI)
+        .Field("enemyUI", &GameUI::enemyUI);
     r.Register<MainUI>("MainUI").Base("UIBase");
-    r.Register<HudManager>("HudManager");
+    r.Register<HudManager>("HudManager")
+        .Field("PlayerHudTemp", &HudManager::PlayerHudTemp)
+        .Field("EnemyHudTemp", &HudManager::EnemyHudTemp)
+        .Field("EnemyQuestionMarkEmojiTemp", &HudManager::EnemyQuestionMarkEmojiTemp)
+        .Field("EnemyExclamationMarkEmojiTemp", &HudManager::EnemyExclamationMarkEmojiTemp)
+        .Field("MoneyTipTemp", &HudManager::MoneyTipTemp);
+    r.Register<ArrowTip>("ArrowTip")
+        .Field("Arrow", &ArrowTip::Arrow)
+        .Field("Cube", &ArrowTip::Cube)
+        .Field("CellLength", &ArrowTip::CellLength)
+        .Field("TimePerItem", &ArrowTip::TimePerItem);
     r.Register<GuideClick>("GuideClick");
     r.Register<ClickListener>("ClickListener");
     r.Register<OutlineListener>("OutlineListener");

@@ -43,7 +43,8 @@ class GameFlowTest : public ::testing::Test {
         gm_ = GameManager::Instance.get();
         ASSERT_NE(gm_, nullptr);
         // Start-up: the first frame asks the SDK, the answer's frame loads the stored level.
-        world_.Frames(3);
+        ASSERT_TRUE(world_.FramesUntil([this] { return bool(gm_->mCurLevel); }));
+        world_.Frame();
         startUpCalls_ = bridge_.calls;
         bridge_.calls.clear();
     }
@@ -173,10 +174,9 @@ TEST(StartUp, TheFirstFramesLoadTheStoredLevelWithItsScreens) {
     world.Frame();  // first frame: IPOn, dispatcher, InitSDK; the answer is queued
     EXPECT_NE(sdk::Loom::Current(), nullptr);
     EXPECT_EQ(game::PlayerData::Instance().IPOn(), 1);
-    world.Frames(2);
     GameManager* gm = GameManager::Instance.get();
     ASSERT_NE(gm, nullptr);
-    ASSERT_TRUE(gm->mCurLevel);
+    ASSERT_TRUE(world.FramesUntil([gm] { return bool(gm->mCurLevel); }));
     EXPECT_EQ(gm->mCurLevel->name(), "Level2");
     EXPECT_TRUE(ui::UIManager::Instance().IsUIOpened("GameUI"));
     EXPECT_TRUE(ui::UIManager::Instance().IsUIOpened("MainUI"));

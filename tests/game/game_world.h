@@ -1,6 +1,9 @@
 #pragma once
+#include <chrono>
 #include <filesystem>
+#include <functional>
 #include <memory>
+#include <thread>
 
 #include "app/registration.h"
 #include "engine/anim/animation.h"
@@ -11,6 +14,7 @@
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
 #include "game/coroutine_tool.h"
+#include "game/gameplay_registration.h"
 #include "game/music_manager.h"
 #include "game/register_game_components.h"
 #include "tests/support/temp_folder.h"
@@ -62,6 +66,15 @@ class GameWorld {
     }
     void Frames(int n, double dt = 1.0 / 60) {
         for (int i = 0; i < n; ++i) Frame(dt);
+    }
+    // Runs frames until `done` holds, giving the native SDK's own thread time to answer between them.
+    bool FramesUntil(const std::function<bool()>& done, int maxFrames = 400) {
+        for (int i = 0; i < maxFrames; ++i) {
+            if (done()) return true;
+            Frame();
+            std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        }
+        return done();
     }
     engine::Engine& engine() { return *engine_; }
     engine::ManualClock& clock() { return *clock_; }

@@ -1,6 +1,8 @@
 #include "ui/widgets/toggle_listener.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/toggle.h"
 #include "ui/widgets/get_or_add_component.h"
 
 namespace ui {
@@ -12,6 +14,20 @@ ToggleListener* ToggleListener::SetToggleCallBack(engine::Transform* trans, OnTo
     l->callBack_ = std::move(callBack);
     l->param_ = std::move(param);
     return l;
+}
+
+void ToggleListener::Awake() {
+    engine::Toggle* toggle = gameObject().GetComponent<engine::Toggle>();
+    if (!toggle) return;
+    toggle_ = toggle;
+    engine::Ref<ToggleListener> self(this);
+    toggleListenerId_ = toggle->onValueChanged.AddListener([self](bool v) {
+        if (ToggleListener* l = self.get()) l->OnToggleValueChanged(v);
+    });
+}
+
+void ToggleListener::OnDestroy() {
+    if (engine::Toggle* toggle = toggle_.get()) toggle->onValueChanged.RemoveListener(toggleListenerId_);
 }
 
 void ToggleListener::OnToggleValueChanged(bool value) {

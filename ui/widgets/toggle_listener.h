@@ -2,8 +2,13 @@
 #include <any>
 #include <functional>
 
+#include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
+
+namespace engine {
+class Toggle;
+}
 
 namespace ui {
 
@@ -15,13 +20,18 @@ class ToggleListener : public engine::Component {
     // A null callback is allowed: the toggle then reports nothing.
     static ToggleListener* SetToggleCallBack(engine::Transform* trans, OnToggleCallBack callBack,
                                              std::any param = {});
-    // The toggle's change event (engine/ui's Toggle calls it once that exists).
+    // Listens to the engine toggle on its object, when there is one.
+    void Awake() override;
+    void OnDestroy() override;
+    // The toggle's change event.
     void OnToggleValueChanged(bool value);
     // Calls the callback directly; one must be registered.
     void CallBack(bool v);
     const std::any& GetParam() const { return param_; }
 
   private:
+    engine::Ref<engine::Toggle> toggle_;
+    int toggleListenerId_ = 0;
     OnToggleCallBack callBack_;
     std::any param_;
 };

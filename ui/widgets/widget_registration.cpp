@@ -1,0 +1,182 @@
+#include "ui/widgets/widget_registration.h"
+
+#include "engine/scene/component_registry.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
+#include "engine/ui/rect_transform.h"
+#include "engine/ui/text.h"
+#include "ui/hud/auto_fly_item.h"
+#include "ui/hud/auto_fly_to.h"
+#include "ui/hud/diamond_bar.h"
+#include "ui/hud/proccess_bar.h"
+#include "ui/hud/res_shower.h"
+#include "ui/widgets/base_anim.h"
+#include "ui/widgets/color_anim.h"
+#include "ui/widgets/euler_anim.h"
+#include "ui/widgets/fil_amount_from_to.h"
+#include "ui/widgets/file_amount_anim.h"
+#include "ui/widgets/frame.h"
+#include "ui/widgets/frame_anim.h"
+#include "ui/widgets/hide_show_anim.h"
+#include "ui/widgets/image_anim.h"
+#include "ui/widgets/lerp_pos_to.h"
+#include "ui/widgets/lerp_scale_to.h"
+#include "ui/widgets/mat_anim.h"
+#include "ui/widgets/mat_color_anim.h"
+#include "ui/widgets/percent_text_anim.h"
+#include "ui/widgets/position_anim.h"
+#include "ui/widgets/rotater.h"
+#include "ui/widgets/scale_anim0.h"
+#include "ui/widgets/shape_anim.h"
+
+namespace engine {
+template <>
+struct EnumNames<ui::AutoFlyItem::State> {
+    static const std::vector<std::pair<const char*, int>>& Table() {
+        static const std::vector<std::pair<const char*, int>> t = {{"None", 0}, {"Jump", 1}, {"Fly", 2}};
+        return t;
+    }
+};
+}  // namespace engine
+
+namespace ui {
+
+namespace {
+
+void RegisterCurveAnims(engine::ComponentRegistry& r) {
+    r.Register<BaseAnim>("BaseAnim")
+        .Field("Curve", &BaseAnim::Curve)
+        .Field("PlayOnAwake", &BaseAnim::PlayOnAwake)
+        .Field("IsPlaying", &BaseAnim::IsPlaying)
+        .Method("Play", &BaseAnim::Play)
+        .Method("Stop", &BaseAnim::Stop);
+    r.Register<EulerAnim>("EulerAnim")
+        .Base("BaseAnim")
+        .Field("EulerScale", &EulerAnim::EulerScale)
+        .Field("DelayTime", &EulerAnim::DelayTime)
+        .Field("DoX", &EulerAnim::DoX)
+        .Field("DoY", &EulerAnim::DoY)
+        .Field("DoZ", &EulerAnim::DoZ);
+    r.Register<ScaleAnim0>("ScaleAnim0")
+        .Base("BaseAnim")
+        .Field("ScaleScale", &ScaleAnim0::ScaleScale)
+        .Field("DelayTime", &ScaleAnim0::DelayTime)
+        .Field("DoX", &ScaleAnim0::DoX)
+        .Field("DoY", &ScaleAnim0::DoY)
+        .Field("DoZ", &ScaleAnim0::DoZ);
+    r.Register<PositionAnim>("PositionAnim")
+        .Base("BaseAnim")
+        .Field("PosScale", &PositionAnim::PosScale)
+        .Field("UI", &PositionAnim::UI)
+        .Field("DelayTime", &PositionAnim::DelayTime)
+        .Field("DoX", &PositionAnim::DoX)
+        .Field("DoY", &PositionAnim::DoY)
+        .Field("DoZ", &PositionAnim::DoZ)
+        .Field("Offset", &PositionAnim::Offset);
+    r.Register<ColorAnim>("ColorAnim")
+        .Base("BaseAnim")
+        .Field("DelayTime", &ColorAnim::DelayTime)
+        .Field("DoR", &ColorAnim::DoR)
+        .Field("DoG", &ColorAnim::DoG)
+        .Field("DoB", &ColorAnim::DoB)
+        .Field("DoA", &ColorAnim::DoA);
+    r.Register<MatColorAnim>("MatColorAnim")
+        .Base("ColorAnim")
+        .Field("MultiMat", &MatColorAnim::MultiMat)
+        .Field("MatParam", &MatColorAnim::MatParam)
+        .Field("SubIndex", &MatColorAnim::SubIndex);
+    r.Register<FileAmountAnim>("FileAmountAnim")
+        .Base("BaseAnim")
+        .Field("DelayTime", &FileAmountAnim::DelayTime);
+}
+
+void RegisterTimedAnims(engine::ComponentRegistry& r) {
+    r.Register<HideShowAnim>("HideShowAnim")
+        .Field("ShowCurve", &HideShowAnim::ShowCurve)
+        .Field("HideCurve", &HideShowAnim::HideCurve)
+        .Field("ShowDuration", &HideShowAnim::ShowDuration)
+        .Field("HideDuration", &HideShowAnim::HideDuration)
+        .Field("ScaleFactor", &HideShowAnim::ScaleFactor)
+        .Method("Hide", &HideShowAnim::Hide)
+        .Method("Show", &HideShowAnim::Show);
+    r.Register<MatAnim>("MatAnim")
+        .Field("Curve", &MatAnim::Curve)
+        .Field("Param", &MatAnim::Param)
+        .Field("Duration", &MatAnim::Duration)
+        .Method("Play", &MatAnim::Play);
+    r.Register<ShapeAnim>("ShapeAnim")
+        .Field("Index", &ShapeAnim::Index)
+        .Field("Speed", &ShapeAnim::Speed)
+        .Method("Play", &ShapeAnim::Play)
+        .Method("PlayReflect", &ShapeAnim::PlayReflect);
+    r.Register<ImageAnim>("ImageAnim")
+        .Field("Speed", &ImageAnim::Speed)
+        .Field("DelayTime", &ImageAnim::DelayTime);
+    r.Register<FilAmountFromTo>("FilAmountFromTo");
+    r.Register<PercentTextAnim>("PercentTextAnim");
+    r.Register<LerpPosTo>("LerpPosTo");
+    r.Register<LerpScaleTo>("LerpScaleTo");
+    r.Register<FrameAnim>("FrameAnim")
+        .Field("Sprites", &FrameAnim::Sprites)
+        .Field("TimePerFrame", &FrameAnim::TimePerFrame)
+        .Field("NeedNativeSize", &FrameAnim::NeedNativeSize)
+        .Method("Play", &FrameAnim::Play)
+        .Method("Stop", &FrameAnim::Stop);
+    r.Register<Frame>("Frame")
+        .Field("Frames", &Frame::Frames)
+        .Field("FramePerSecond", &Frame::FramePerSecond)
+        .Field("Loop", &Frame::Loop);
+    r.Register<Rotater>("Rotater")
+        .Field("Around", &Rotater::Around)
+        .Field("Speed", &Rotater::Speed)
+        .Method("Play", &Rotater::Play)
+        .Method("Stop", &Rotater::Stop);
+}
+
+void RegisterCounters(engine::ComponentRegistry& r) {
+    r.Register<ResShower>("ResShower")
+        .Field("mTplCurrency", &ResShower::mTplCurrency)
+        .Field("mRctBg", &ResShower::mRctBg)
+        .Field("mRctCurrencyIcon", &ResShower::mRctCurrencyIcon)
+        .Field("mTxtCurrency", &ResShower::mTxtCurrency)
+        .Field("mTxtCurrencyChange", &ResShower::mTxtCurrencyChange)
+        .Field("mAddColor", &ResShower::mAddColor)
+        .Field("mReduceColor", &ResShower::mReduceColor)
+        .Field("mFixLength", &ResShower::mFixLength)
+        .Field("mUseShort", &ResShower::mUseShort);
+    r.Register<DiamondBar>("DiamondBar")
+        .Field("mDiamondShower", &DiamondBar::mDiamondShower)
+        .Field("mFlyDelta", &DiamondBar::mFlyDelta)
+        .Field("mFlyMin", &DiamondBar::mFlyMin)
+        .Field("mFlyMax", &DiamondBar::mFlyMax);
+    r.Register<AutoFlyItem>("AutoFlyItem")
+        .Field("CurState", &AutoFlyItem::CurState)
+        .Field("Target", &AutoFlyItem::Target)
+        .Field("Speed", &AutoFlyItem::Speed)
+        .Field("XJumpCurve", &AutoFlyItem::XJumpCurve)
+        .Field("YJumpCurve", &AutoFlyItem::YJumpCurve)
+        .Field("XJumpScale", &AutoFlyItem::XJumpScale)
+        .Field("YJumpScale", &AutoFlyItem::YJumpScale)
+        .Field("Duration", &AutoFlyItem::Duration)
+        .Method("StartJump", &AutoFlyItem::StartJump);
+    r.Register<AutoFlyTo>("AutoFlyTo").Field("Item", &AutoFlyTo::Item).Field("Target", &AutoFlyTo::Target);
+    r.Register<ProccessBar>("ProccessBar")
+        .Field("Value", &ProccessBar::Value)
+        .Field("ChangeTime", &ProccessBar::ChangeTime)
+        .Method("RevertToZero", &ProccessBar::RevertToZero);
+}
+
+}  // namespace
+
+void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
+    RegisterCurveAnims(registry);
+    RegisterTimedAnims(registry);
+    RegisterCounters(registry);
+}
+
+void InstallWidgetAnimation(engine::Engine& engine) {
+    engine::Engine* e = &engine;
+    engine.AddStage(engine::Engine::Stage::Animate, [e](float) { BaseAnim::AdvanceAll(e->scene()); });
+}
+
+}  // namespace ui
