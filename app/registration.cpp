@@ -22,6 +22,7 @@
 #include "sdk/register_components.h"
 #include "sdk/sdk_prefs.h"
 #include "ui/register_ui_screens.h"
+#include "ui/widgets/widget_registration.h"
 
 namespace app {
 
@@ -38,6 +39,7 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
     game::RegisterGameComponents(registry);
     game::RegisterGameplayComponents(registry);
     game::RegisterLevelComponents(registry);
+    ui::RegisterWidgetComponents(registry);
     ui::RegisterUiScreens(registry);
     rewardtasks::RegisterRewardTaskComponents(registry);
 }

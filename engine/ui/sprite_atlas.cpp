@@ -204,6 +204,21 @@ std::vector<Def> Definitions() {
     d.push_back({"play", 128, 128, vec4(0), White([](vec2 p) {
                      return Polygon(p, {{-30, 44}, {46, 0}, {-30, -44}}) - 6;
                  })});
+    d.push_back({"heart", 128, 128, vec4(0), White([](vec2 p) {
+                     float lobes = std::min(Circle(p - vec2(-25, 16), 31), Circle(p - vec2(25, 16), 31));
+                     return std::min(lobes, Polygon(p, {{-54, 8}, {54, 8}, {0, -54}}));
+                 })});
+    d.push_back({"gear", 128, 128, vec4(0), White([](vec2 p) {
+                     float a = std::atan2(p.y, p.x);
+                     float outer = std::cos(8 * a) > 0.2f ? 56.0f : 44.0f;
+                     float r = glm::length(p);
+                     return std::max(r - outer, 18 - r);
+                 })});
+    d.push_back({"avatar", 128, 128, vec4(0), White([](vec2 p) {
+                     float head = Circle(p - vec2(0, 24), 26);
+                     float shoulders = std::max(RoundBox(p - vec2(0, -40), {48, 30}, 28), p.y + 58);
+                     return std::min(head, shoulders);
+                 })});
     return d;
 }
 

@@ -1,16 +1,74 @@
 #pragma once
+#include <any>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/core/ref.h"
+#include "engine/scene/game_object.h"
+#include "engine/scene/transform.h"
 #include "ui/screens/ui_base.h"
+
+namespace engine {
+class Image;
+class Text;
+}  // namespace engine
 
 namespace ui {
 
-// The main screen over a freshly loaded level. Not built yet beyond the start of play: the screens
-// issue fills in the rest.
+class LevelImgNum;
+struct PointerEventData;
+
+// The screen over a freshly loaded level before play starts: counts, level pips, the settings and
+// skin-shop buttons, the claim of a pending skin and the character upgrade. It keeps no state: all it
+// shows is read again from the player's data and the managers when it opens or refreshes.
 class MainUI : public UIBase {
   public:
-    static constexpr const char* kUiName = "MainUI";
+    static engine::Ref<MainUI> Instance;
 
-    // Starts the level and closes this screen (the first touch of the level reaches it).
+    engine::Ref<engine::Transform> Mask;
+    engine::Ref<engine::Transform> SettingBtn;
+    engine::Ref<engine::Transform> SkinBtn;
+    engine::Ref<engine::Transform> GetSkinBtn;
+    engine::Ref<engine::Text> MoneyTxt;
+    engine::Ref<engine::Text> GemTxt;
+    engine::Ref<LevelImgNum> Level;
+    std::vector<std::string> WeaponIcons;
+    std::vector<std::string> LevelSps;
+    engine::Ref<engine::Transform> AgentUpgradeBtn;
+    engine::Ref<engine::Text> AgentLevel;
+    engine::Ref<engine::Text> AgentCost;
+    engine::Ref<engine::Image> NextUnlock;
+    engine::Ref<engine::Image> NextUnlockLevel;
+    engine::Ref<engine::GameObject> noti;
+    engine::Ref<engine::GameObject> OurGames;
+    std::string VideoSprite;
+    std::string MoneySprite;
+    engine::Ref<engine::Transform> LevelRate;
+
+    void Awake() override;
+    void OnDestroy() override;
+    void OnOpen(const ScreenArgs& param) override;
+    void OnRefresh() override;
+
+    // The first touch of the level: play starts and the screen closes.
     void CloseMain();
+    void onMaskClicked(const PointerEventData& e);
+    void onSettingBtnClicked(engine::Transform* trans, const std::any& param);
+    void onSkinBtnClicked(engine::Transform* trans, const std::any& param);
+    void onGetSkinBtnClicked(engine::Transform* trans, const std::any& param);
+    void onAgentUpgradeBtnClicked(engine::Transform* trans, const std::any& param);
+    void AdsCallback(bool isSuccess);
+    void AdCallback(bool isSuccess);
+    void setAgent();
+    void SetLevelRate(int level);
+    void onOurGamesClicked();
+
+  private:
+    void showCounts();
+    // The upgrade cost of the current character level, or nothing past the last configured level.
+    static std::optional<int> upgradeCost(std::string* costText = nullptr);
+    void levelPips();
 };
 
 }  // namespace ui

@@ -5,13 +5,17 @@
 #include "engine/core/math.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/event_handlers.h"
 #include "ui/widgets/pointer_event_data.h"
 
 namespace ui {
 
 // The button wrapper every screen binds through: a press grows the node by 10 %, the click restores
 // it and calls the one registered callback. The last registration wins.
-class ClickListener : public engine::Component {
+class ClickListener : public engine::Component,
+                      public engine::IPointerDownHandler,
+                      public engine::IPointerExitHandler,
+                      public engine::IPointerClickHandler {
   public:
     using OnClickCallBack = std::function<void(engine::Transform* trans, const std::any& param)>;
     static constexpr float kPressScale = 1.1f;
@@ -26,6 +30,10 @@ class ClickListener : public engine::Component {
     void OnPointerExit(const PointerEventData& e);
     void OnPointerEnter(const PointerEventData&) {}
     void OnPointerClick(const PointerEventData& e);
+    // The UI event system's calls.
+    void OnPointerDown(engine::PointerEventData& e) override { OnPointerDown(ToListenerEvent(e)); }
+    void OnPointerExit(engine::PointerEventData& e) override { OnPointerExit(ToListenerEvent(e)); }
+    void OnPointerClick(engine::PointerEventData& e) override { OnPointerClick(ToListenerEvent(e)); }
 
     OnClickCallBack mOnClick;
     std::any mParam;

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/core/math.h"
+#include "engine/ui/pointer_event_data.h"
 
 namespace ui {
 
@@ -9,5 +10,9 @@ struct PointerEventData {
     engine::vec2 position{0};
     engine::vec2 delta{0};
 };
+
+inline PointerEventData ToListenerEvent(const engine::PointerEventData& e) {
+    return {e.position, e.delta};
+}
 
 }  // namespace ui

@@ -13,10 +13,17 @@ ToggleListener* ToggleListener::SetToggleCallBack(engine::Transform* trans, OnTo
     if (!l) return nullptr;
     l->callBack_ = std::move(callBack);
     l->param_ = std::move(param);
+    // A listener added to a switched-off object has not woken yet; it listens from registration on.
+    l->subscribe();
     return l;
 }
 
 void ToggleListener::Awake() {
+    subscribe();
+}
+
+void ToggleListener::subscribe() {
+    if (toggleListenerId_ != 0) return;
     engine::Toggle* toggle = gameObject().GetComponent<engine::Toggle>();
     if (!toggle) return;
     toggle_ = toggle;

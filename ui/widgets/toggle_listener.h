@@ -5,6 +5,7 @@
 #include "engine/core/ref.h"
 #include "engine/scene/component.h"
 #include "engine/scene/transform.h"
+#include "engine/ui/toggle.h"
 
 namespace engine {
 class Toggle;
@@ -30,8 +31,10 @@ class ToggleListener : public engine::Component {
     const std::any& GetParam() const { return param_; }
 
   private:
+    void subscribe();
+
     engine::Ref<engine::Toggle> toggle_;
-    int toggleListenerId_ = 0;
+    int toggleListenerId_ = 0;  // the subscription to the engine toggle on this object (0: none yet)
     OnToggleCallBack callBack_;
     std::any param_;
 };

@@ -1,0 +1,145 @@
+#include "engine/storage/player_prefs.h"
+#include "engine/ui/image.h"
+#include "engine/ui/text.h"
+#include "game/agent_manager.h"
+#include "game/level_controller.h"
+#include "game/player_controller.h"
+#include "game/prefs_keys.h"
+#include "game/skin_manager.h"
+#include "tests/ui/screens/screen_world.h"
+#include "ui/screens/main_ui.h"
+
+namespace {
+
+using game::AgentManager;
+using game::PlayerData;
+using ui::MainUI;
+
+// The upgrade costs of the shipped configuration.
+int Cost(int agentLevel) {
+    return (*AgentManager::Instance().GetConfig(agentLevel))["cost"].get<int>();
+}
+
+class MainScreen : public test::ScreenWorld {
+  protected:
+    void Prepare() override {
+        engine::PlayerPrefs::SetInt(game::prefs::kCurLevel, level_);
+        engine::PlayerPrefs::SetInt(game::prefs::kCurAgentLevel, 2);
+        if (!pending_.empty()) engine::PlayerPrefs::SetString(game::prefs::kGetSkin, pending_);
+    }
+    MainUI* Main() { return Screen<MainUI>("MainUI"); }
+    int UpgradeEvents() const {
+        int n = 0;
+        for (const auto& j : Journal("onEvent"))
+            if (j["args"][0] == "arm_up") ++n;
+        return n;
+    }
+    int level_ = 3;
+    std::string pending_;
+};
+
+TEST_F(MainScreen, UpgradeWithExactlyTheCostPaysCoinsRaisesTheLevelAndLogsOneEvent) {
+    PlayerData::Instance().SetCurGold(Cost(2));
+    ui::UIManager::Instance().Refresh("MainUI");
+    MainUI* main = Main();
+    EXPECT_EQ(main->AgentCost->text(), std::to_string(Cost(2)));
+    Tap(main->AgentUpgradeBtn.get());
+    EXPECT_EQ(PlayerData::Instance().CurGold(), 0);
+    EXPECT_EQ(AgentManager::Instance().CurAgentLevel(), 3);
+    EXPECT_EQ(main->MoneyTxt->text(), "0");
+    EXPECT_EQ(main->AgentLevel->text(), "Lv.3/8");
+    Pump([] { return false; }, 60);
+    EXPECT_EQ(UpgradeEvents(), 1);
+    EXPECT_TRUE(Journal("showRewardAd").empty());
+    // The coins now fall short: the button turns to the advert and reports its impression, as it did
+    // at the opening with no coins.
+    EXPECT_EQ(main->AgentCost->text(), "Free");
+    EXPECT_EQ(Impressions("arm_up"), 2);
+}
+
+TEST_F(MainScreen, OneCoinShortUpgradesThroughARewardedAdvertWithoutAnEvent) {
+    PlayerData::Instance().SetCurGold(Cost(2) - 1);
+    ui::UIManager::Instance().Refresh("MainUI");
+    MainUI* main = Main();
+    EXPECT_EQ(main->AgentCost->text(), "Free");
+    Tap(main->AgentUpgradeBtn.get());
+    ASSERT_TRUE(Pump([] { return AgentManager::Instance().CurAgentLevel() == 3; }));
+    EXPECT_EQ(PlayerData::Instance().CurGold(), Cost(2) - 1);
+    Pump([] { return false; }, 60);
+    EXPECT_EQ(UpgradeEvents(), 0);
+    EXPECT_EQ(Journal("showRewardAd")[0]["args"][0], "RV_Get_Revive");
+
+    // With no advert ready the press does nothing.
+    Script("reward.ready=false\n");
+    Tap(main->AgentUpgradeBtn.get());
+    Pump([] { return false; }, 100);
+    EXPECT_EQ(AgentManager::Instance().CurAgentLevel(), 3);
+    EXPECT_EQ(Journal("showRewardAd").size(), 1u);
+}
+
+TEST_F(MainScreen, FirstTouchStartsPlayAndClosesTheScreen) {
+    ASSERT_TRUE(game::LevelController::Instance);
+    Main()->CloseMain();
+    EXPECT_TRUE(game::LevelController::Instance->IsGameStart);
+    EXPECT_FALSE(Open("MainUI"));
+}
+
+class MainScreenPending : public MainScreen {
+  protected:
+    void Prepare() override {
+        pending_ = "Ninja";
+        MainScreen::Prepare();
+    }
+};
+
+TEST_F(MainScreenPending, ClaimingThePendingSkinWearsItAndRespawnsThePlayer) {
+    MainUI* main = Main();
+    ASSERT_TRUE(main->GetSkinBtn->gameObject().activeSelf());
+    EXPECT_EQ(Impressions("main_get_skin"), 1);
+    engine::Ref<engine::GameObject> oldPlayer = game::LevelController::Instance->player();
+    Tap(main->GetSkinBtn.get());
+    ASSERT_TRUE(Pump([] { return PlayerData::Instance().GetSkin() == game::prefs::kNoPendingSkin; }));
+    EXPECT_TRUE(game::SkinManager::Instance().IsSkinUnlocked("Ninja"));
+    EXPECT_EQ(game::SkinManager::Instance().CurSkin(), "Ninja");
+    EXPECT_FALSE(main->GetSkinBtn->gameObject().activeSelf());
+    EXPECT_NE(game::LevelController::Instance->player(), oldPlayer.get());
+    EXPECT_EQ(game::LevelController::Instance->player()->name().find("Ninja") != std::string::npos, true);
+}
+
+TEST_F(MainScreenPending, AFailedClaimKeepsTheSkinPending) {
+    Script("reward=closed\n");
+    Tap(Main()->GetSkinBtn.get());
+    ASSERT_TRUE(Pump([&] { return !Journal("showRewardAd").empty(); }));
+    Pump([] { return false; }, 150);
+    EXPECT_EQ(PlayerData::Instance().GetSkin(), "Ninja");
+    EXPECT_TRUE(Main()->GetSkinBtn->gameObject().activeSelf());
+    EXPECT_FALSE(game::SkinManager::Instance().IsSkinUnlocked("Ninja"));
+}
+
+// Level pips and the upgrade button by level: one world per level, the screen opened afresh.
+class MainScreenLevels : public MainScreen {};
+
+TEST_F(MainScreenLevels, PipsAndUpgradeButtonFollowTheLevel) {
+    struct Case {
+        int level, done;
+        bool upgrade;
+    };
+    for (Case c : {Case{1, 0, false}, Case{2, 1, false}, Case{3, 2, true}, Case{10, 9, true}, Case{11, 0, true},
+                   Case{20, 9, true}}) {
+        ui::UIManager::Instance().Close("MainUI");
+        PlayerData::Instance().SetCurLevel(c.level);
+        ui::UIManager::Instance().Open("MainUI");
+        MainUI* main = Main();
+        int done = 0;
+        for (int i = 0; i < 10; ++i) {
+            engine::Transform* pip = main->LevelRate->GetChild(i);
+            if (pip->GetChild(0)->gameObject().activeSelf()) ++done;
+            EXPECT_EQ(pip->GetChild(3)->gameObject().activeSelf(), i == 4 || i == 9) << c.level;
+        }
+        EXPECT_EQ(done, c.done) << c.level;
+        EXPECT_EQ(main->AgentUpgradeBtn->gameObject().activeSelf(), c.upgrade) << c.level;
+        Frame();
+    }
+}
+
+}  // namespace
