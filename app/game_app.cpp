@@ -20,6 +20,7 @@
 #include "engine/ui/renderer_texture_sink.h"
 #include "engine/ui/ui_system.h"
 #include "engine/tween/tween_manager.h"
+#include "ui/widgets/widget_registration.h"
 
 namespace app {
 
@@ -96,6 +97,7 @@ engine::Status GameApp::Boot(const Options& options) {
     ui_ = engine::UiSystem::Install(*engine_, std::move(uiOptions));
     engine::InstallAnimation(*engine_);
     engine::TweenManager::Instance().Install(*engine_);
+    ui::InstallWidgetAnimation(*engine_);
     engine::AudioSystem::Install(*engine_, options.headless || !options.screenshot.empty());
     booted_ = true;
     if (!engine_->LoadSceneNow("Main"))

@@ -41,6 +41,7 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
     game::RegisterLevelComponents(registry);
     ui::RegisterWidgetComponents(registry);
     ui::RegisterUiScreens(registry);
+    ui::RegisterWidgetComponents(registry);
     rewardtasks::RegisterRewardTaskComponents(registry);
 }
 

@@ -6,6 +6,7 @@
 #include "ui/hud/hud_manager.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/ui_manager.h"
+#include "ui/widgets/scale_anim0.h"
 
 namespace ui {
 
@@ -159,6 +160,15 @@ void ScreenBridge::CreateArrow(const engine::vec3& origin, const engine::vec3& d
 
 void ScreenBridge::HideArrow() {
     if (ArrowTip* tip = ArrowTip::Instance.get()) tip->HideArrow();
+}
+
+void ScreenBridge::PlayScaleAnim(engine::GameObject& owner) {
+    ScaleAnim0* anim = owner.GetComponent<ScaleAnim0>();
+    if (!anim) {
+        engine::Log::Error("PlayScaleAnim: '", owner.name(), "' has no ScaleAnim0");
+        return;
+    }
+    anim->Play();
 }
 
 }  // namespace ui

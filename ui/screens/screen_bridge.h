@@ -38,6 +38,7 @@ class ScreenBridge : public game::UiBridge {
 
     void CreateArrow(const engine::vec3& origin, const engine::vec3& direction, float length) override;
     void HideArrow() override;
+    void PlayScaleAnim(engine::GameObject& owner) override;
 };
 
 }  // namespace ui

@@ -26,7 +26,6 @@ void BaseAnim::OnDisable() {
 void BaseAnim::AdvanceAll(engine::Scene& scene) {
     auto& list = Enabled();
     bool dead = false;
-    // By index: an effect never switches objects, but the list may still grow from a callback.
     for (size_t i = 0; i < list.size(); ++i) {
         BaseAnim* a = list[i].get();
         if (!a) {

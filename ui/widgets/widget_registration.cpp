@@ -10,6 +10,7 @@
 #include "ui/hud/diamond_bar.h"
 #include "ui/hud/proccess_bar.h"
 #include "ui/hud/res_shower.h"
+#include "ui/widgets/auto_shape_anim.h"
 #include "ui/widgets/base_anim.h"
 #include "ui/widgets/color_anim.h"
 #include "ui/widgets/euler_anim.h"
@@ -109,6 +110,12 @@ void RegisterTimedAnims(engine::ComponentRegistry& r) {
         .Field("Speed", &ShapeAnim::Speed)
         .Method("Play", &ShapeAnim::Play)
         .Method("PlayReflect", &ShapeAnim::PlayReflect);
+    r.Register<AutoShapeAnim>("AutoShapeAnim")
+        .Field("DelayTimeLow", &AutoShapeAnim::DelayTimeLow)
+        .Field("DelayTimeHigh", &AutoShapeAnim::DelayTimeHigh)
+        .Field("Curve", &AutoShapeAnim::Curve)
+        .Field("Duration", &AutoShapeAnim::Duration)
+        .Method("play", &AutoShapeAnim::play);
     r.Register<ImageAnim>("ImageAnim")
         .Field("Speed", &ImageAnim::Speed)
         .Field("DelayTime", &ImageAnim::DelayTime);

@@ -10,6 +10,7 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/screens/screen_bridge.h"
 #include "ui/widgets/color_anim.h"
 #include "ui/widgets/euler_anim.h"
 #include "ui/widgets/file_amount_anim.h"
@@ -256,6 +257,20 @@ TEST_F(CurveAnimTest, PlayOnAwakeRestartsAtEverySwitchOnAndWithoutItTheOldRunGoe
     Step(1);
     // The rotation kept its start time (0) through the switch-off.
     EXPECT_NEAR(go->transform().localEulerAngles().z, engine::Time::fixedTime() / 10 * 180, 0.05f);
+}
+
+TEST_F(CurveAnimTest, TheWinPopReachesTheOwnersScaleAnimThroughTheScreenBridge) {
+    engine::GameObject* player = Make("player");
+    auto* pop = player->AddComponent<ScaleAnim0>();
+    pop->Curve = engine::AnimationCurve::Linear(0, 0.2f, 0.5f, 1);
+    pop->DoX = pop->DoY = pop->DoZ = true;
+    ScreenBridge bridge;
+    bridge.PlayScaleAnim(*player);
+    EXPECT_TRUE(pop->IsPlaying);
+    EXPECT_EQ(player->transform().localScale(), vec3(0.2f));
+    engine::LogCapture log;
+    bridge.PlayScaleAnim(*Make("hostage"));
+    EXPECT_TRUE(log.Contains("'hostage' has no ScaleAnim0"));
 }
 
 TEST_F(CurveAnimTest, MissingTargetsAreLoggedNotCrashed) {

@@ -12,7 +12,9 @@
 #include "engine/time/time.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "game/coroutine_tool.h"
 #include "tests/ui/ui_fixture.h"
+#include "ui/widgets/auto_shape_anim.h"
 #include "ui/widgets/fil_amount_from_to.h"
 #include "ui/widgets/frame.h"
 #include "ui/widgets/frame_anim.h"
@@ -33,6 +35,24 @@ using engine::vec3;
 
 class TimedAnimTest : public ui_testing::UiFixture {
   protected:
+    void SetUp() override {
+        UiFixture::SetUp();
+        game::CoroutineTool::ResetInstance();
+    }
+    void TearDown() override {
+        UiFixture::TearDown();
+        game::CoroutineTool::ResetInstance();
+    }
+    engine::GameObject* MakeFace() {
+        engine::GameObject* go = Make("face");
+        auto mesh = std::make_shared<engine::Mesh>();
+        mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
+        mesh->SetTriangles({0, 1, 2});
+        mesh->AddBlendShape({"blink", {vec3(0, 0, 1), vec3(0), vec3(0)}});
+        go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
+        go->AddComponent<engine::MeshRenderer>();
+        return go;
+    }
     float Now() const { return engine::Time::realtimeSinceStartup(); }
 };
 
@@ -131,6 +151,10 @@ TEST_F(TimedAnimTest, PercentTextCountsInWholePercentsAndEndsOnTo) {
     Step();
     EXPECT_EQ(text->text(), "50%");
     EXPECT_FALSE(a->isPlaying());
+    // Fractions above 1 are not clamped.
+    a->DoAmin(1, 2, 1, nullptr);
+    Step(30);
+    EXPECT_EQ(text->text(), "150%");
 }
 
 TEST_F(TimedAnimTest, LerpsMoveInAStraightLineEndExactlyOnTheirTargetAndIgnoreAZeroDuration) {
@@ -161,13 +185,8 @@ TEST_F(TimedAnimTest, LerpsMoveInAStraightLineEndExactlyOnTheirTargetAndIgnoreAZ
 }
 
 TEST_F(TimedAnimTest, ShapeRampsUpToAHundredAndReflectsBackToZeroOnFrameTime) {
-    engine::GameObject* go = Make("face");
-    auto mesh = std::make_shared<engine::Mesh>();
-    mesh->SetVertices({{0, 0, 0}, {1, 0, 0}, {0, 1, 0}});
-    mesh->SetTriangles({0, 1, 2});
-    mesh->AddBlendShape({"blink", {vec3(0, 0, 1), vec3(0), vec3(0)}});
-    go->AddComponent<engine::MeshFilter>()->SetSharedMesh(mesh);
-    auto* renderer = go->AddComponent<engine::MeshRenderer>();
+    engine::GameObject* go = MakeFace();
+    auto* renderer = go->GetComponent<engine::MeshRenderer>();
     auto* a = go->AddComponent<ShapeAnim>();
     a->Play();
     Step(299);
@@ -187,6 +206,41 @@ TEST_F(TimedAnimTest, ShapeRampsUpToAHundredAndReflectsBackToZeroOnFrameTime) {
     a->Play();
     EXPECT_FALSE(a->isPlaying());
     EXPECT_TRUE(log.Contains("blend shape 3"));
+}
+
+TEST_F(TimedAnimTest, AutoShapeBlinksForItsDurationAfterRandomWaitsAgainAndAgain) {
+    engine::GameObject* go = MakeFace();
+    auto* renderer = go->GetComponent<engine::MeshRenderer>();
+    auto* a = go->AddComponent<AutoShapeAnim>();
+    a->Curve = engine::AnimationCurve({{0, 0, 0, 0}, {0.2f, 1, 0, 0}, {0.4f, 0, 0, 0}});
+    struct Blink {
+        float start, end;
+    };
+    std::vector<Blink> blinks;
+    float peak = 0;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        bool was = a->isPlaying();
+        Step();
+        if (a->isPlaying() && !was) blinks.push_back({Now(), 0});
+        if (!a->isPlaying() && was) blinks.back().end = Now();
+        if (a->isPlaying()) peak = std::max(peak, renderer->GetBlendShapeWeight(0));
+    }
+    ASSERT_GE(blinks.size(), 7u);  // 30 s of waits of at most 3 s and blinks of 0.4 s
+    const float frame = 1.0f / 60;
+    float previousEnd = 0;
+    for (size_t i = 0; i + 1 < blinks.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(blinks[i].end - blinks[i].start, 0.4f - frame);
+        EXPECT_LE(blinks[i].end - blinks[i].start, 0.4f + 2 * frame);
+        EXPECT_GE(blinks[i].start - previousEnd, 1.0f - 2 * frame);
+        EXPECT_LE(blinks[i].start - previousEnd, 3.0f + 2 * frame);
+        previousEnd = blinks[i].end;
+    }
+    EXPECT_NEAR(peak, 100, 5);
+
+    // A destroyed face leaves its pending wait with nothing to do.
+    engine::Destroy(go);
+    Step(60 * 4);
 }
 
 TEST_F(TimedAnimTest, FrameStopsOnItsLastPictureUnlessItLoops) {
