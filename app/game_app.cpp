@@ -23,6 +23,7 @@
 #include "engine/ui/immediate_gui.h"
 #include "engine/ui/ui_system.h"
 #include "engine/tween/tween_manager.h"
+#include "game/player_data.h"
 #include "ui/widgets/widget_registration.h"
 
 namespace app {
@@ -72,6 +73,8 @@ engine::Status GameApp::Boot(const Options& options) {
     saveFolder_ = folder->string();
     if (engine::Status s = engine::Storage::Open(*folder); !s)
         engine::Log::Error("stored settings unavailable, progress will not be kept: ", s.message());
+    // --level is stored as the current level: the start-up loads it, and play goes on from it.
+    if (options.level > 0) game::PlayerData::Instance().SetCurLevel(options.level);
     ConnectServices(saveFolder_);
     SetContentRoots();
     // A failed start is kept by the bridge: the SDK then falls back to its inert interface.

@@ -1,6 +1,7 @@
 #include "ui/widgets/lang_text.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/font_library.h"
 #include "engine/ui/text.h"
 #include "game/language_config.h"
