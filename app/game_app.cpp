@@ -20,8 +20,10 @@
 #include "engine/platform/platform.h"
 #include "engine/render/primitive_poser.h"
 #include "engine/ui/renderer_texture_sink.h"
+#include "engine/ui/immediate_gui.h"
 #include "engine/ui/ui_system.h"
 #include "engine/tween/tween_manager.h"
+#include "game/player_data.h"
 #include "ui/widgets/widget_registration.h"
 
 namespace app {
@@ -71,6 +73,8 @@ engine::Status GameApp::Boot(const Options& options) {
     saveFolder_ = folder->string();
     if (engine::Status s = engine::Storage::Open(*folder); !s)
         engine::Log::Error("stored settings unavailable, progress will not be kept: ", s.message());
+    // --level is stored as the current level: the start-up loads it, and play goes on from it.
+    if (options.level > 0) game::PlayerData::Instance().SetCurLevel(options.level);
     ConnectServices(saveFolder_);
     SetContentRoots();
     // A failed start is kept by the bridge: the SDK then falls back to its inert interface.
@@ -107,6 +111,8 @@ engine::Status GameApp::Boot(const Options& options) {
     uiOptions.textures = uiTextures_.get();
     uiOptions.submit = [this](const engine::UiDrawList& list) { platform_->renderer().SubmitUi(list); };
     ui_ = engine::UiSystem::Install(*engine_, std::move(uiOptions));
+    immediateGui_ = engine::ImmediateGui::Install(
+        *engine_, {[this](const engine::UiDrawList& list) { platform_->renderer().SubmitUi(list); }});
     engine::InstallAnimation(*engine_);
     engine::TweenManager::Instance().Install(*engine_);
     ui::InstallWidgetAnimation(*engine_);
@@ -140,6 +146,7 @@ void GameApp::Shutdown() {
     engine_->Quit();
     engine::TweenManager::Instance().Clear();
     // Systems that registered stages leave before the engine that holds the stages.
+    immediateGui_.reset();
     ui_.reset();
     engine_.reset();
     physics_.reset();

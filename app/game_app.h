@@ -12,6 +12,7 @@ class Platform;
 class PhysicsWorld;
 class RendererTextureSink;
 class UiSystem;
+class ImmediateGui;
 }
 
 namespace app {
@@ -50,6 +51,7 @@ private:
     std::unique_ptr<engine::PhysicsWorld> physics_;
     std::unique_ptr<engine::RendererTextureSink> uiTextures_;
     std::unique_ptr<engine::UiSystem> ui_;
+    std::unique_ptr<engine::ImmediateGui> immediateGui_;
     std::thread jvmStarter_;  // the JVM starts beside the window and GL set-up
     bool presenting_ = true;
     std::string saveFolder_;

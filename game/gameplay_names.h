@@ -18,10 +18,10 @@ inline constexpr const char* kHideTintProp = "_Tint";
 inline constexpr const char* kEffectBgColorProp = "_BGColor";
 inline constexpr const char* kEffectShader = "FullScreen/Background";
 
-// Player walking loops.
-inline constexpr const char* kWalkLoopSound = "walk";
-inline constexpr const char* kGunWalkLoopSound = "walk_gun";
-inline constexpr const char* kGuardDeathSound = "enemy_dead";
+// Sound clips (synthesised at build time by tools/gen_sounds under the same names).
+inline constexpr const char* kWalkLoopSound = "walk_loop";
+inline constexpr const char* kGunWalkLoopSound = "gun_walk_loop";
+inline constexpr const char* kGuardDeathSound = "guard_death";
 
 // Resource paths.
 inline constexpr const char* kKnifeHandPath = "Weapons/Hand_Knife";

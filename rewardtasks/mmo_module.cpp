@@ -13,6 +13,12 @@
 #include "engine/storage/player_prefs.h"
 #include "rewardtasks/mmo_event.h"
 #include "rewardtasks/mmo_table_level_diamond.h"
+#include "rewardtasks/mmo_ui_guide.h"
+#include "rewardtasks/mmo_ui_loading.h"
+#include "rewardtasks/mmo_ui_main.h"
+#include "rewardtasks/mmo_ui_manager.h"
+#include "rewardtasks/mmo_ui_tip.h"
+#include "rewardtasks/mmo_ui_top.h"
 #include "rewardtasks/mmo_user_data.h"
 
 namespace rewardtasks {
@@ -77,9 +83,12 @@ void MMOModule::StartGame(std::function<void()> pDelCheckOver, bool pIsMMOUser, 
     mDelCheckOver = std::move(pDelCheckOver);
     mDiamond = pDiamond;
     mLevel = pLevel;
-    // Only the loading screen leads to OnLoadOver, and no module screen can be open in this build,
-    // so the check runs at once.
-    CheckGuide();
+    MMOUIManager* screens = UIMgr();
+    MMOUILoading* loading = screens ? screens->GetUI<MMOUILoading>() : nullptr;
+    if (loading && loading->IsOpened())
+        loading->FinishRest();
+    else
+        CheckGuide();
 }
 
 void MMOModule::Enter(int pDiamond, int pGameLevel) {
@@ -95,9 +104,21 @@ void MMOModule::Enter(int pDiamond, int pGameLevel) {
         if (MMOModule* module = self.get()) module->UpdateLevel(level);
     });
     data.SetGameLevel(pGameLevel);
-    ScreenNotAvailable("MMOUITop");                                 // its more-games action is OpenMoreGames
-    ScreenNotAvailable("MMOUIMain");                                // its watch-advert action is WatchAd
-    if (!data.IsGuideFinished()) ScreenNotAvailable("MMOUIGuide");  // its guide-over action is OnGuideOver
+    if (MMOUIManager* screens = UIMgr()) {
+        if (MMOUITop* top = screens->OpenUI<MMOUITop>())
+            top->DelOpenMoreGames = [self] {
+                if (MMOModule* module = self.get()) module->OpenMoreGames();
+            };
+        if (MMOUIMain* main = screens->OpenUI<MMOUIMain>())
+            main->DelWatchAd = [self] {
+                if (MMOModule* module = self.get()) module->WatchAd();
+            };
+        if (!data.IsGuideFinished())
+            if (MMOUIGuide* guide = screens->OpenUI<MMOUIGuide>())
+                guide->DelGuideOver = [self] {
+                    if (MMOModule* module = self.get()) module->OnGuideOver();
+                };
+    }
     mIsShown = true;
     LogEvent(MMOEvent::Enter);
 }
@@ -142,20 +163,31 @@ void MMOModule::Init(std::function<void()> pDelInitDone) {
     data.CheckTask();
     DelInitOver = std::move(pDelInitDone);
     gameObject().SetActive(true);
-    ScreenNotAvailable("MMOUILoading");  // its init-over action is DelInitOver, its load-over OnLoadOver
+    MMOUIManager* screens = UIMgr();
+    if (MMOUILoading* loading = screens ? screens->OpenUI<MMOUILoading>() : nullptr) {
+        engine::Ref<MMOModule> self(this);
+        loading->DelInitOver = [self] {
+            // A copy: the action may call Init again, which replaces it while it runs.
+            MMOModule* module = self.get();
+            if (std::function<void()> action = module ? module->DelInitOver : nullptr) action();
+        };
+        loading->DelLoadOver = [self] {
+            if (MMOModule* module = self.get()) module->OnLoadOver();
+        };
+    }
 }
 
 void MMOModule::Exit() {
     mIsShown = false;
-    // Closing the stacked screens has nothing to do while no module screen can be open.
+    if (MMOUIManager* screens = UIMgr()) screens->CloseAll();
     gameObject().SetActive(false);
     OnExit.Raise();
 }
 
 void MMOModule::ShowTip(const std::string& pTipString) {
     if (!mIsShown) return;
-    ScreenNotAvailable("MMOUITip");
-    Log::Debug("MMOModule.ShowTip: ", pTipString);
+    MMOUIManager* screens = UIMgr();
+    if (MMOUITip* tip = screens ? screens->OpenUI<MMOUITip>() : nullptr) tip->SetTip(pTipString);
 }
 
 void MMOModule::LogEvent(std::string_view pEvent) {
@@ -178,7 +210,8 @@ void MMOModule::WatchAdSuccessfully() {
                 break;
         }
     }
-    // The main screen's task list would be refreshed here; it cannot be open in this build.
+    MMOUIManager* screens = UIMgr();
+    if (MMOUIMain* main = screens ? screens->GetUI<MMOUIMain>() : nullptr) main->RefreshTaskList();
 }
 
 void MMOModule::CheckGuide() {
@@ -189,6 +222,7 @@ void MMOModule::CheckGuide() {
 }
 
 void MMOModule::OnLoadOver() {
+    if (MMOUIManager* screens = UIMgr()) screens->CloseUI<MMOUILoading>();
     gameObject().SetActive(false);
     MMOUserData::Instance().FinishLoading();
     CheckGuide();
@@ -196,7 +230,8 @@ void MMOModule::OnLoadOver() {
 
 void MMOModule::UpdateDiamond(int pDiamond) {
     OnDiamondUpdate.Raise(pDiamond);
-    // The top bar's diamond text would be refreshed here; it cannot be open in this build.
+    MMOUIManager* screens = UIMgr();
+    if (MMOUITop* top = screens ? screens->GetUI<MMOUITop>() : nullptr) top->RefreshDiomand();
     MMOUserData& data = MMOUserData::Instance();
     for (size_t i = 0; i < data.TaskRecordList().size(); ++i) {
         const MMOTaskRecord& record = data.TaskRecordList()[i];
@@ -239,8 +274,11 @@ bool MMOModule::IsGuideFinished() const {
     return MMOUserData::Instance().IsGuideFinished();
 }
 
-void MMOModule::ScreenNotAvailable(std::string_view screen) {
-    Log::Warning("MMOModule: screen ", screen, " is not available; it is not opened");
+MMOUIManager* MMOModule::UIMgr() {
+    if (MMOUIManager* manager = mUIMgr.get()) return manager;
+    mUIMgr = gameObject().GetComponentInChildren<MMOUIManager>(true);
+    if (!mUIMgr) Log::Error("MMOModule: no ", MMOUIManager::kClassName, " under '", gameObject().name(), "'");
+    return mUIMgr.get();
 }
 
 void MMOModule::RunCheckOver() {

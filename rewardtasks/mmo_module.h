@@ -4,17 +4,19 @@
 #include <string_view>
 
 #include "engine/core/event.h"
+#include "engine/core/ref.h"
 #include "engine/scene/component.h"
 
 namespace rewardtasks {
+
+class MMOUIManager;
 
 // The reward-task module's controller and the host game's only door into it. The host drives it
 // through Instance, StartGame, Enter, PassLevel and GetRewardDiamondOfLevel; the module calls nothing
 // of the host, and everything it wants from the host leaves through the five events. The module's
 // diamonds are the host's gems and its game level is the host's level number.
 //
-// The module's screens are not part of this build yet: a step that would open one logs that the
-// screen is not available and goes on, and no screen is ever open.
+// The module's screens live in its template under one MMOUIManager (UIMgr).
 class MMOModule : public engine::Component {
   public:
     static constexpr const char* kObjectName = "MMOModule";
@@ -72,6 +74,9 @@ class MMOModule : public engine::Component {
     bool mIsMMOUser() const;
     void SetmIsMMOUser(bool value);
     bool IsGuideFinished() const;
+    // The screen manager among the module object's descendants (switched-off ones included); looked
+    // up until found. None (logged) when the template lacks it.
+    MMOUIManager* UIMgr();
 
     void OnDestroy() override;
 
@@ -81,12 +86,12 @@ class MMOModule : public engine::Component {
     int mLevel = 0;
 
   private:
-    static void ScreenNotAvailable(std::string_view screen);
     void RunCheckOver();
 
     std::function<void()> DelInitOver;
     std::function<void()> mDelCheckOver;
     bool mIsShown = false;
+    engine::Ref<MMOUIManager> mUIMgr;
 };
 
 }  // namespace rewardtasks

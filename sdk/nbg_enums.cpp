@@ -89,6 +89,10 @@ constexpr std::pair<TrackingEventType, const char*> kTracking[] = {
     {TrackingEventType::FirstOperateGame, "FirstOperateGame"},
     {TrackingEventType::Max, "Max"},
 };
+constexpr std::pair<CommonCallbackCode, const char*> kCommon[] = {
+    {CommonCallbackCode::FirebaseOnlineParamGet_Succ, "FirebaseOnlineParamGet_Succ"},
+    {CommonCallbackCode::FirebaseOnlineParamGet_Failed, "FirebaseOnlineParamGet_Failed"},
+};
 
 }  // namespace
 
@@ -115,6 +119,9 @@ std::string NameOf(FunctionType v) {
 }
 std::string NameOf(TrackingEventType v) {
     return Lookup(kTracking, v);
+}
+std::string NameOf(CommonCallbackCode v) {
+    return Lookup(kCommon, v);
 }
 
 std::optional<AppChannel> ParseAppChannel(std::string_view text) {

@@ -98,6 +98,7 @@ std::string NameOf(AppChannel v);
 std::string NameOf(NBGParamKey v);
 std::string NameOf(FunctionType v);
 std::string NameOf(TrackingEventType v);
+std::string NameOf(CommonCallbackCode v);
 
 // Exact-case parses; nothing when the text names no value.
 std::optional<AppChannel> ParseAppChannel(std::string_view text);

@@ -11,6 +11,9 @@
 namespace sdk {
 
 using Action = std::function<void()>;
+// The bridge's blank text: what an unset configuration field holds, the value of a configuration line
+// without "=", and what a configuration lookup answers for a missing key.
+inline constexpr const char* kBlankText = "";
 using Dictionary = std::map<std::string, std::string>;
 
 // A user-interface element's rectangle as the native advert needs it: its four world corners in the

@@ -794,6 +794,11 @@ void GlRenderer::EndFrame() {
                         glStencilFunc(GL_EQUAL, cmd.stencilRef, 0xff);
                         glStencilOp(GL_KEEP, GL_KEEP, GL_DECR);
                         break;
+                    case UiStencil::TestNotEqual:
+                        glEnable(GL_STENCIL_TEST);
+                        glStencilFunc(GL_NOTEQUAL, cmd.stencilRef, 0xff);
+                        glStencilOp(GL_KEEP, GL_KEEP, GL_KEEP);
+                        break;
                 }
                 GLboolean cw = cmd.colorWrite ? GL_TRUE : GL_FALSE;
                 glColorMask(cw, cw, cw, cw);

@@ -15,8 +15,9 @@ struct UiVertex {
 };
 
 // Stencil use of one draw command (masks). Write: draws into the stencil at `stencilRef` (the mask
-// graphic); Test: draws only where the stencil equals `stencilRef`; Clear: resets the area to ref - 1.
-enum class UiStencil : uint8_t { None, Write, Test, Clear };
+// graphic); Test: draws only where the stencil equals `stencilRef`; Clear: resets the area to ref - 1;
+// TestNotEqual: draws only where the stencil differs from `stencilRef` (an overlay with a hole).
+enum class UiStencil : uint8_t { None, Write, Test, Clear, TestNotEqual };
 
 struct UiDrawCmd {
     TextureId texture = 0;

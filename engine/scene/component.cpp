@@ -26,6 +26,34 @@ void Component::SetEnabled(bool enabled) {
         scene.DisableComponent(*this);
 }
 
+Component* Component::FindOnObject(TypeTest test) const {
+    for (Component* c : gameObject_->components())
+        if (test(c)) return c;
+    return nullptr;
+}
+
+static Component* FindBelow(const GameObject& go, bool (*test)(const Component*), bool includeInactive) {
+    if (!includeInactive && !go.activeInHierarchy()) return nullptr;
+    for (Component* c : go.components())
+        if (test(c)) return c;
+    for (Transform* child : go.transform().children())
+        if (Component* c = FindBelow(child->gameObject(), test, includeInactive)) return c;
+    return nullptr;
+}
+
+Component* Component::FindInChildren(TypeTest test, bool includeInactive) const {
+    return FindBelow(*gameObject_, test, includeInactive);
+}
+
+Component* Component::FindInParent(TypeTest test, bool includeInactive) const {
+    for (const GameObject* g = gameObject_; g; g = g->parentObject()) {
+        if (!includeInactive && !g->activeInHierarchy()) continue;
+        for (Component* c : g->components())
+            if (test(c)) return c;
+    }
+    return nullptr;
+}
+
 void Component::Invoke(std::string_view method, float delay) { InvokeRepeating(method, delay, 0); }
 
 void Component::InvokeRepeating(std::string_view method, float delay, float period) {

@@ -58,11 +58,17 @@ public:
     void StopAllCoroutines();
 
     template <class T>
-    T* GetComponent() const;
+    T* GetComponent() const {
+        return static_cast<T*>(FindOnObject(&IsA<T>));
+    }
     template <class T>
-    T* GetComponentInChildren(bool includeInactive = false) const;
+    T* GetComponentInChildren(bool includeInactive = false) const {
+        return static_cast<T*>(FindInChildren(&IsA<T>, includeInactive));
+    }
     template <class T>
-    T* GetComponentInParent(bool includeInactive = false) const;
+    T* GetComponentInParent(bool includeInactive = false) const {
+        return static_cast<T*>(FindInParent(&IsA<T>, includeInactive));
+    }
 
     // Hook presence, so frame passes skip components that do not override them.
     enum Hooks : uint8_t { kFixedUpdate = 1, kUpdate = 2, kLateUpdate = 4 };
@@ -76,6 +82,16 @@ public:
     }
 
 private:
+    // The lookups are written once, over a type test, so they need no GameObject definition here.
+    using TypeTest = bool (*)(const Component*);
+    template <class T>
+    static bool IsA(const Component* c) {
+        return dynamic_cast<const T*>(c) != nullptr;
+    }
+    Component* FindOnObject(TypeTest test) const;
+    Component* FindInChildren(TypeTest test, bool includeInactive) const;
+    Component* FindInParent(TypeTest test, bool includeInactive) const;
+
     friend class GameObject;
     friend class Scene;
     friend class TemplateInstantiator;

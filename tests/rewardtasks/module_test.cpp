@@ -16,9 +16,17 @@
 #include "engine/time/calendar.h"
 #include "rewardtasks/mmo_table_level_diamond.h"
 #include "rewardtasks/mmo_table_task.h"
+#include "rewardtasks/mmo_ui_fill.h"
+#include "rewardtasks/mmo_ui_guide.h"
+#include "rewardtasks/mmo_ui_help.h"
+#include "rewardtasks/mmo_ui_loading.h"
+#include "rewardtasks/mmo_ui_main.h"
+#include "rewardtasks/mmo_ui_new_task.h"
+#include "rewardtasks/mmo_ui_tip.h"
+#include "rewardtasks/mmo_ui_top.h"
 #include "rewardtasks/mmo_user_data.h"
 #include "rewardtasks/register_reward_task_components.h"
-#include "tests/rewardtasks/rewardtasks_fixture.h"
+#include "tests/rewardtasks/module_fixture.h"
 #include "tests/support/engine_fixture.h"
 #include "tests/support/temp_folder.h"
 
@@ -32,71 +40,7 @@ using rewardtasks::MMOTaskType;
 using rewardtasks::MMOUserData;
 using Logged = std::tuple<std::string, std::string, std::string>;
 
-// A headless engine with fresh storage, the module's template and both tables in the scratch content
-// root, a fixed calendar day and a seeded random source.
-class ModuleTest : public testing_support::EngineFixture {
-  protected:
-    void SetUp() override {
-        EngineFixture::SetUp();
-        ASSERT_TRUE(engine::Storage::Open(save_.path()).ok());
-        previousCalendar_ = engine::Calendar::SetSource([this] { return today_; });
-        engine::Random::Global().Seed(7);
-        UnloadAll();
-        WriteContent(std::string(MMOModule::kTemplatePath) + ".json",
-                     R"({"name":"MMOModule","children":[{"name":"MMOCanvas"}]})");
-        WriteContent(test::TableAssetFile("MMOTableTask"),
-                     test::TableAssetText(Json::array({
-                         test::TaskRowJson(101, MMOTaskType::GetDiamond, 100000, 50),
-                         test::TaskRowJson(102, MMOTaskType::GetDiamond, 5000),
-                         test::TaskRowJson(103, MMOTaskType::GetDiamond, 0),
-                         test::TaskRowJson(104, MMOTaskType::GetDiamond, 200),
-                         test::TaskRowJson(201, MMOTaskType::DailyLevel, 10),
-                         test::TaskRowJson(202, MMOTaskType::PassLevel, 300),
-                         test::TaskRowJson(301, MMOTaskType::WatchAds, 30),
-                         test::TaskRowJson(302, MMOTaskType::DailyAds, 30),
-                         test::TaskRowJson(303, MMOTaskType::RiseRank, 1000),
-                     })));
-        WriteContent(test::TableAssetFile("MMOTableLevelDiamond"), test::TableAssetText(Json::array({
-                                                                       Json{{"Level", 7}, {"Diamond", 55}},
-                                                                       Json{{"Level", 50}, {"Diamond", 77}},
-                                                                       Json{{"Level", 101}, {"Diamond", 88}},
-                                                                   })));
-    }
-    void TearDown() override {
-        UnloadAll();
-        engine::Calendar::SetSource(std::move(previousCalendar_));
-        engine::Storage::Close();
-        EngineFixture::TearDown();
-    }
-    static void UnloadAll() {
-        MMOUserData::Unload();
-        rewardtasks::MMOTableTask::Unload();
-        rewardtasks::MMOTableLevelDiamond::Unload();
-    }
-
-    static MMOModule& Module() {
-        MMOModule* module = MMOModule::Instance();
-        EXPECT_NE(module, nullptr);
-        return *module;
-    }
-    static MMOUserData& Data() { return MMOUserData::Instance(); }
-    static void Generate(std::initializer_list<int> taskIDs) {
-        for (int id : taskIDs) Data().GenerateTaskRecord(id);
-    }
-    static const MMOTaskRecord& Record(size_t i) { return Data().TaskRecordList().at(i); }
-    static int Progress(size_t i) { return Data().GetTaskValue(Record(i).RecordKey()); }
-    static std::string StoredRecord() { return *engine::Storage::Records().Load(MMOUserData::kClassName); }
-    // A new process as the record sees it: read from the store again, with no listeners.
-    static MMOUserData& Restart() {
-        MMOUserData::Unload();
-        return MMOUserData::Instance();
-    }
-    static bool ModuleShown() { return Module().gameObject().activeSelf(); }
-
-    test::TempFolder save_;
-    engine::LocalDateTime today_{2024, 3, 10, 12, 0, 0};
-    engine::Calendar::Source previousCalendar_;
-};
+class ModuleTest : public test::ModuleFixture {};
 
 TEST_F(ModuleTest, InstanceIsMadeOnceFromItsTemplateSwitchedOffAndKeptAcrossSceneLoads) {
     MMOModule* module = MMOModule::Instance();
@@ -106,7 +50,7 @@ TEST_F(ModuleTest, InstanceIsMadeOnceFromItsTemplateSwitchedOffAndKeptAcrossScen
     EXPECT_EQ(go.name(), "MMOModule");
     EXPECT_FALSE(go.activeSelf());
     EXPECT_TRUE(go.dontDestroyOnLoad());
-    EXPECT_NE(go.transform().Find("MMOCanvas"), nullptr);
+    EXPECT_NE(go.transform().Find("MMOUIMain"), nullptr);
     EXPECT_EQ(go.GetComponents<MMOModule>().size(), 1u);
 
     WriteContent("scenes/Next.json", R"({"roots":[{"name":"Other"}]})");
@@ -126,7 +70,7 @@ TEST_F(ModuleTest, InstanceIsMadeOnceFromItsTemplateSwitchedOffAndKeptAcrossScen
 }
 
 TEST_F(ModuleTest, AMissingTemplateIsLoggedAndTheModuleStillAnswers) {
-    std::filesystem::remove(content_ / (std::string(MMOModule::kTemplatePath) + ".json"));
+    engine::Resources::SetRoots({content_});
     engine::LogCapture log;
     MMOModule* module = MMOModule::Instance();
     ASSERT_NE(module, nullptr);
@@ -137,13 +81,22 @@ TEST_F(ModuleTest, AMissingTemplateIsLoggedAndTheModuleStillAnswers) {
 }
 
 TEST_F(ModuleTest, TheShippedTemplateLoadsAndTheComponentIsRegistered) {
-    engine::Resources::ClearCache();
-    engine::Resources::SetRoots({std::filesystem::path(SHADOWSTEP_SOURCE_DIR) / "content"});
     engine::LogCapture log;
     ASSERT_NE(MMOModule::Instance(), nullptr);
-    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
-    rewardtasks::RegisterRewardTaskComponents(engine().registry());
+    ASSERT_NE(Module().UIMgr(), nullptr);
     EXPECT_TRUE(engine().registry().Has("MMOModule"));
+    // Every screen opens from the shipped template with every field set.
+    Module().gameObject().SetActive(true);
+    Screens().OpenUI<rewardtasks::MMOUITop>();
+    Screens().OpenUI<rewardtasks::MMOUIMain>();
+    Screens().OpenUI<rewardtasks::MMOUILoading>();
+    Screens().OpenUI<rewardtasks::MMOUINewTask>();
+    Screens().OpenUI<rewardtasks::MMOUIFill>();
+    Screens().OpenUI<rewardtasks::MMOUIHelp>();
+    Screens().OpenUI<rewardtasks::MMOUIGuide>();
+    Screens().OpenUI<rewardtasks::MMOUITip>();
+    Step(120);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
 
 TEST_F(ModuleTest, WithoutAnUnfinishedDiamondGoalEveryWinPays1000) {
@@ -219,10 +172,10 @@ TEST_P(SegmentTest, StartGameEntersOnlyAMemberWithAnUnfinishedGuide) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt(MMOModule::kIsMMOUserKey, -1), c.member ? 1 : 0);
     EXPECT_EQ(ModuleShown(), c.enters);
     EXPECT_EQ(checkOver, c.enters ? 0 : 1);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "screen MMOUIGuide is not available"), c.enters ? 1 : 0);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "screen MMOUITop is not available"), c.enters ? 1 : 0);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "screen MMOUIMain is not available"), c.enters ? 1 : 0);
-    EXPECT_EQ(log.Count(LogLevel::Warning), c.enters ? 3 : 0);
+    EXPECT_EQ(Screen<rewardtasks::MMOUIGuide>().IsOpened(), c.enters);
+    EXPECT_EQ(Screen<rewardtasks::MMOUITop>().IsOpened(), c.enters);
+    EXPECT_EQ(Screen<rewardtasks::MMOUIMain>().IsOpened(), c.enters);
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
     // The level load's gems and true level are remembered, and reach the record only on entry.
     EXPECT_EQ(Module().mDiamond, 4321);
     EXPECT_EQ(Module().mLevel, 17);
@@ -235,9 +188,14 @@ INSTANTIATE_TEST_SUITE_P(Segments, SegmentTest,
                                            SegmentCase{true, true, false}, SegmentCase{true, false, true}));
 
 TEST_F(ModuleTest, AMemberIsTakenIntoTheGuideAtEveryLevelLoadUntilItIsFinished) {
-    engine::LogCapture log;
-    for (int level = 1; level <= 3; ++level) Module().StartGame(nullptr, true, 10 * level, level);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "MMOUIGuide"), 3);
+    int guideOpens = 0;
+    auto enterAt = [&](int diamond, int level) {
+        Module().Exit();
+        Module().StartGame(nullptr, true, diamond, level);
+        guideOpens += Screen<rewardtasks::MMOUIGuide>().IsOpened();
+    };
+    for (int level = 1; level <= 3; ++level) enterAt(10 * level, level);
+    EXPECT_EQ(guideOpens, 3);
     EXPECT_EQ(Data().GameLevel(), 3);
     EXPECT_EQ(Data().Diamond(), 30);
 
@@ -248,15 +206,16 @@ TEST_F(ModuleTest, AMemberIsTakenIntoTheGuideAtEveryLevelLoadUntilItIsFinished) 
     EXPECT_TRUE(Module().mIsMMOUser());
     EXPECT_EQ(Data().GameLevel(), 3);
     EXPECT_EQ(Data().Diamond(), 30);
-    Module().StartGame(nullptr, true, 40, 4);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "MMOUIGuide"), 4);
+    enterAt(40, 4);
+    EXPECT_EQ(guideOpens, 4);
 
     Data().FinishGuide();
     int checkOver = 0;
+    Module().Exit();
     Module().StartGame([&] { ++checkOver; }, true, 50, 5);
-    Module().StartGame(nullptr, true, 60, 6);
+    enterAt(60, 6);
     EXPECT_EQ(checkOver, 1);
-    EXPECT_EQ(log.Count(LogLevel::Warning, "MMOUIGuide"), 4);
+    EXPECT_EQ(guideOpens, 4);
     EXPECT_EQ(Data().GameLevel(), 4);
 }
 
@@ -363,19 +322,22 @@ TEST_F(ModuleTest, AWatchedAdvertMovesOnlyTheAdvertTasks) {
 }
 
 TEST_F(ModuleTest, TipsShowOnlyWhileTheModuleIsShownAndExitClosesIt) {
-    engine::LogCapture log;
     int exits = 0;
     Module().OnExit.Add([&] { ++exits; });
+    auto& tip = Screen<rewardtasks::MMOUITip>();
     Module().ShowTip("closed");
-    EXPECT_EQ(log.Count(LogLevel::Warning, "MMOUITip"), 0);
+    EXPECT_FALSE(tip.IsOpened());
     Module().Enter(0, 1);
     Module().ShowTip("open");
-    EXPECT_EQ(log.Count(LogLevel::Warning, "MMOUITip"), 1);
+    EXPECT_TRUE(tip.IsOpened());
+    EXPECT_EQ(tip.mTxtTip->text(), "open");
     Module().Exit();
     EXPECT_FALSE(ModuleShown());
+    EXPECT_FALSE(Screens().IsUICovered());
+    EXPECT_FALSE(Screen<rewardtasks::MMOUIMain>().IsOpened());
     EXPECT_EQ(exits, 1);
     Module().ShowTip("closed again");
-    EXPECT_EQ(log.Count(LogLevel::Warning, "MMOUITip"), 1);
+    EXPECT_FALSE(tip.IsOpened());
 }
 
 TEST_F(ModuleTest, TheGuideOverHandsBackThenExits) {
@@ -412,7 +374,7 @@ TEST_F(ModuleTest, InitGivesAnEmptyRecordTheChainHeadsAndWaitsForTheLoadingScree
     EXPECT_EQ(Record(0).TaskID, 101);
     EXPECT_EQ(Record(1).TaskID, 201);
     EXPECT_TRUE(ModuleShown());
-    EXPECT_EQ(log.Count(LogLevel::Warning, "screen MMOUILoading is not available"), 1);
+    EXPECT_TRUE(Screen<rewardtasks::MMOUILoading>().IsOpened());
     EXPECT_EQ(initDone, 0);
     Module().Init(nullptr);
     EXPECT_EQ(Data().TaskRecordList().size(), 2u);

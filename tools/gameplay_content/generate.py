@@ -121,8 +121,11 @@ def player(skin, body, trim):
             {"type": "Rigidbody", "mass": 1, "drag": 3, "useGravity": True, "freezeRotation": True},
             {"type": "CapsuleCollider", "center": [0, 0.85, 0], "radius": 0.35, "height": 1.8},
             {"type": "Animator", "controller": anim_controller(PLAYER_STATES, "Idle"), "rig": "humanoid"},
+            # The camera looks along +z, so pushing the joystick up walks up the screen.
             {"type": "PlayerController", "OringinColor": body, "WeaponPoint": "Body/RightArm/WeaponPoint",
-             "KeyPoint": "KeyPoint", "AttackCircle": "AttackCircle"},
+             "KeyPoint": "KeyPoint", "AttackCircle": "AttackCircle", "Forward": [0, 0, 1], "Right": [1, 0, 0]},
+            # The pop played on the winner.
+            {"type": "ScaleAnim0", "Curve": {"keys": [[0, 1], [0.15, 1.25], [0.3, 1]]}},
             {"type": "SkinLook", "Skin": skin, "BodyColor": body, "TrimColor": trim},
             poser_on("Body"),
         ],

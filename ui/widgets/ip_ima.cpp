@@ -1,6 +1,7 @@
 #include "ui/widgets/ip_ima.h"
 
 #include "engine/core/log.h"
+#include "engine/scene/game_object.h"
 #include "engine/ui/image.h"
 #include "game/player_data.h"
 

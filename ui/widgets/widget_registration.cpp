@@ -10,25 +10,49 @@
 #include "ui/hud/diamond_bar.h"
 #include "ui/hud/proccess_bar.h"
 #include "ui/hud/res_shower.h"
+#include "ui/widgets/auto_hide.h"
+#include "ui/widgets/auto_scroll.h"
 #include "ui/widgets/auto_shape_anim.h"
 #include "ui/widgets/base_anim.h"
+#include "ui/widgets/circle_choose.h"
+#include "ui/widgets/circle_scroll.h"
+#include "ui/widgets/circle_scroll2.h"
 #include "ui/widgets/color_anim.h"
+#include "ui/widgets/content_size_adjuster.h"
+#include "ui/widgets/content_size_adjuster_from.h"
 #include "ui/widgets/euler_anim.h"
 #include "ui/widgets/fil_amount_from_to.h"
 #include "ui/widgets/file_amount_anim.h"
+#include "ui/widgets/float_arrow.h"
 #include "ui/widgets/frame.h"
 #include "ui/widgets/frame_anim.h"
 #include "ui/widgets/hide_show_anim.h"
+#include "ui/widgets/horizontal_grid_list.h"
+#include "ui/widgets/horizontal_list.h"
+#include "ui/widgets/horizontal_size_adjust.h"
 #include "ui/widgets/image_anim.h"
+#include "ui/widgets/image_ext.h"
 #include "ui/widgets/lerp_pos_to.h"
 #include "ui/widgets/lerp_scale_to.h"
 #include "ui/widgets/mat_anim.h"
 #include "ui/widgets/mat_color_anim.h"
+#include "ui/widgets/multi_img.h"
+#include "ui/widgets/multi_mat_texture.h"
+#include "ui/widgets/multi_text.h"
+#include "ui/widgets/new_behaviour_script.h"
+#include "ui/widgets/our_content_size_filter.h"
 #include "ui/widgets/percent_text_anim.h"
 #include "ui/widgets/position_anim.h"
+#include "ui/widgets/resize_text_content.h"
+#include "ui/widgets/rotate_lock.h"
 #include "ui/widgets/rotater.h"
+#include "ui/widgets/scale_adjuster.h"
 #include "ui/widgets/scale_anim0.h"
 #include "ui/widgets/shape_anim.h"
+#include "ui/widgets/text_scroll.h"
+#include "ui/widgets/vertical_grid_list.h"
+#include "ui/widgets/vertical_grid_list_with_desc.h"
+#include "ui/widgets/vertical_list.h"
 
 namespace engine {
 template <>
@@ -173,12 +197,89 @@ void RegisterCounters(engine::ComponentRegistry& r) {
         .Method("RevertToZero", &ProccessBar::RevertToZero);
 }
 
+void RegisterListsAndGrids(engine::ComponentRegistry& r) {
+    r.Register<VerticalList>("VerticalList").Field("Content", &VerticalList::Content);
+    r.Register<HorizontalList>("HorizontalList").Field("Content", &HorizontalList::Content);
+    r.Register<VerticalGridList>("VerticalGridList").Field("Content", &VerticalGridList::Content);
+    r.Register<HorizontalGridList>("HorizontalGridList").Field("Content", &HorizontalGridList::Content);
+    r.Register<VerticalGridListWithDesc>("VerticalGridListWithDesc")
+        .Field("Content", &VerticalGridListWithDesc::Content);
+    r.Register<NewBehaviourScript>("NewBehaviourScript")
+        .Field("List", &NewBehaviourScript::List)
+        .Field("Item", &NewBehaviourScript::Item)
+        .Field("Desc", &NewBehaviourScript::Desc);
+}
+
+void RegisterLayoutHelpers(engine::ComponentRegistry& r) {
+    r.Register<ContentSizeAdjuster>("ContentSizeAdjuster");
+    r.Register<ContentSizeAdjusterFrom>("ContentSizeAdjusterFrom")
+        .Field("From", &ContentSizeAdjusterFrom::From)
+        .Field("XOffset", &ContentSizeAdjusterFrom::XOffset)
+        .Field("YOffset", &ContentSizeAdjusterFrom::YOffset);
+    r.Register<OurContentSizeFilter>("OurContentSizeFilter")
+        .Base("ContentSizeFitter")
+        .Method("Dirty", &OurContentSizeFilter::Dirty);
+    r.Register<ResizeTextContent>("ResizeTextContent")
+        .Field("TxtFont", &ResizeTextContent::TxtFont)
+        .Field("TxtStr", &ResizeTextContent::TxtStr)
+        .Method("Resize", &ResizeTextContent::Resize);
+    r.Register<ScaleAdjuster>("ScaleAdjuster").Field("WorldScale", &ScaleAdjuster::WorldScale);
+    r.Register<HorizontalSizeAdjust>("HorizontalSizeAdjust")
+        .Field("Target", &HorizontalSizeAdjust::Target)
+        .Field("Offset", &HorizontalSizeAdjust::Offset);
+    r.Register<RotateLock>("RotateLock");
+    r.Register<MultiImg>("MultiImg").Field("CHNSp", &MultiImg::CHNSp).Field("ENSp", &MultiImg::ENSp);
+    // The engine has no texture assets by name: CHNTex and ENTex are set by code.
+    r.Register<MultiMatTexture>("MultiMatTexture").Field("Param", &MultiMatTexture::Param);
+    r.Register<MultiText>("MultiText")
+        .Field("CHNTxt", &MultiText::CHNTxt)
+        .Field("CHNFontSize", &MultiText::CHNFontSize)
+        .Field("ENTxt", &MultiText::ENTxt)
+        .Field("ENFontSize", &MultiText::ENFontSize)
+        .Method("CloseTip", &MultiText::CloseTip);
+    r.Register<AutoHide>("AutoHide")
+        .Field("HideTime", &AutoHide::HideTime)
+        .Field("NeedDestroy", &AutoHide::NeedDestroy);
+    r.Register<ImageExt>("ImageExt").Base("Image");
+    r.Register<FloatArrow>("FloatArrow");
+}
+
+void RegisterScrollers(engine::ComponentRegistry& r) {
+    r.Register<AutoScroll>("AutoScroll")
+        .Field("Content", &AutoScroll::Content)
+        .Field("StayTimePerUnit", &AutoScroll::StayTimePerUnit)
+        .Field("TransTime", &AutoScroll::TransTime)
+        .Field("ScaleFactor", &AutoScroll::ScaleFactor)
+        .Method("Play", &AutoScroll::Play)
+        .Method("ResizeContent", &AutoScroll::ResizeContent)
+        .Method("ClearChilds", &AutoScroll::ClearChilds);
+    r.Register<CircleScroll>("CircleScroll")
+        .Field("Content", &CircleScroll::Content)
+        .Field("Speed", &CircleScroll::Speed);
+    r.Register<CircleScroll2>("CircleScroll2")
+        .Field("offset", &CircleScroll2::offset)
+        .Field("speed", &CircleScroll2::speed);
+    r.Register<TextScroll>("TextScroll")
+        .Field("ParentMask", &TextScroll::ParentMask)
+        .Field("Speed", &TextScroll::Speed)
+        .Method("resetPos", &TextScroll::resetPos)
+        .Method("rescroll", &TextScroll::rescroll)
+        .Method("startScroll", &TextScroll::startScroll)
+        .Method("init", &TextScroll::init);
+    r.Register<CircleChoose>("CircleChoose")
+        .Field("CenterPos", &CircleChoose::CenterPos)
+        .Field("Content", &CircleChoose::Content);
+}
+
 }  // namespace
 
 void RegisterWidgetComponents(engine::ComponentRegistry& registry) {
     RegisterCurveAnims(registry);
     RegisterTimedAnims(registry);
     RegisterCounters(registry);
+    RegisterListsAndGrids(registry);
+    RegisterLayoutHelpers(registry);
+    RegisterScrollers(registry);
 }
 
 void InstallWidgetAnimation(engine::Engine& engine) {

@@ -1,4 +1,5 @@
 #pragma once
+#include "app/registration.h"
 #include <memory>
 #include <string>
 #include <vector>
@@ -69,14 +70,7 @@ class GameplayFixture : public testing_support::EngineFixture {
         engine::DefinePhysicsLayers();
         physics_ = engine::PhysicsWorld::Install(engine());
         engine::InstallAnimation(engine());
-        auto& r = engine().registry();
-        engine::RegisterPhysicsComponents(r);
-        engine::RegisterNavComponents(r);
-        engine::RegisterAnimComponents(r);
-        engine::RegisterRenderComponents(r);
-        engine::RegisterAudioComponents(r);
-        game::RegisterGameComponents(r);
-        game::RegisterGameplayComponents(r);
+        app::RegisterAllComponents(engine().registry());
         game::UiBridge::Install(&ui_);
         game::ColorChangeObj::Atoutched.clear();
         game::ColorChangeObjCrawl::Atoutched.clear();

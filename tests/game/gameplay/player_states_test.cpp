@@ -51,7 +51,9 @@ TEST_F(PlayerStatesTest, InputStartsAndStopsMoving) {
     // Full input reaches MaxSpeed at once; the body's damping then takes a little off each step.
     EXPECT_GT(glm::length(body->velocity()), 0.75f * player->MaxSpeed);
     EXPECT_LE(glm::length(body->velocity()), player->MaxSpeed + 1e-3f);
-    EXPECT_GT(glm::dot(player->transform().forward(), vec3(0, 0, -1)), 0.99f);
+    // Up on the joystick walks along the template's forward axis (+z: up the screen).
+    EXPECT_GT(glm::dot(player->transform().forward(), player->Forward), 0.99f);
+    EXPECT_GT(glm::dot(player->transform().forward(), vec3(0, 0, 1)), 0.99f);
     player->EndMove();
     Step(1);
     EXPECT_EQ(player->CurState, State::Idle);
