@@ -7,6 +7,7 @@
 #include "engine/core/log_capture.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
+#include "engine/ui/pointer_event_data.h"
 #include "engine/ui/vertical_layout_group.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/widgets/click_listener.h"
@@ -355,7 +356,8 @@ TEST_F(PooledListTest, DemoFillsTwelveItemsWhoseClicksOpenTheDescription) {
     auto* click = fifth->gameObject().GetComponent<ClickListener>();
     ASSERT_NE(click, nullptr);
     EXPECT_FALSE(click->isRewardBtn);
-    click->OnPointerClick({});
+    engine::PointerEventData tap;
+    click->OnPointerClick(tap);
     EXPECT_EQ(Rect(*Child(*root, "Content/Desc")).anchoredPosition(), vec2(0, -(100 + 10) * 2));
     EXPECT_FLOAT_EQ(content->size().y, 100 * 4 + 10 * 3 + 50);
 }
