@@ -162,7 +162,7 @@ void PlayerController::EnemyAttackedByKnife() {
     int& knives = services::AmmoCounter(WeaponType::Knife);
     knives -= 1;
     services::GameUIOnWeaponUsed(WeaponType::Knife);
-    endStrike(knives);
+    endStrike(knives, WeaponType::Knife);
 }
 
 void PlayerController::GunShoot() {
@@ -202,11 +202,11 @@ void PlayerController::shoot(WeaponType weapon) {
             if (BaseEnemy* g = e.get()) g->OnGunShoot(p);
     }
     if (weapon == WeaponType::Rifle) engine::Log::Debug("PlayerController: rifle ammunition ", counter);
-    endStrike(counter);
+    endStrike(counter, weapon);
 }
 
-void PlayerController::endStrike(int counter) {
-    if (counter <= 0) {
+void PlayerController::endStrike(int counter, WeaponType used) {
+    if (counter <= 0 && CurWeaponState == used) {
         CurWeaponState = WeaponType::Empty;
         loadWeapon();
     }

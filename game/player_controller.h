@@ -125,7 +125,9 @@ class PlayerController : public engine::Component {
     void faceAlong(const engine::vec3& dir);
     void attackCheck();
     void shoot(WeaponType weapon);
-    void endStrike(int counter);
+    // Ends a strike with `used`, whose ammunition is now `counter`. The weapon is dropped only while it
+    // is still the one in hand: the in-level screen may already have switched to another one.
+    void endStrike(int counter, WeaponType used);
     void loadWeapon();
     void setRangeCircleForWeapon();
     void setAction(int value);

@@ -85,6 +85,10 @@ void SceneMoneyDropItem::OnCollisionEnter(engine::GameObject& other) {
     data.SetCurGold(data.CurGold() + Num);
     CurGot += Num;
     level_services::RefreshGameUI();
+    ReturnToPool();
+}
+
+void SceneMoneyDropItem::ReturnToPool() {
     transform().SetParent(nullptr);
     gameObject().SetActive(false);
     mIsPlaying = false;

@@ -28,6 +28,8 @@ class SceneMoneyDropItem : public engine::Component {
 
     // Attraction starts 0.4 s of game time later.
     void StartPlay();
+    // Switches the coin off and queues it for reuse (picked up, or cleared with its level).
+    void ReturnToPool();
     void play() { mIsPlaying = true; }
 
     void FixedUpdate() override;

@@ -1,12 +1,19 @@
 #include "ui/screens/level_leftovers.h"
 
+#include "engine/scene/engine.h"
+#include "game/cage.h"
+#include "game/scene_money_drop_item.h"
+
 namespace ui::leftovers {
 
-// Dropped coins and cages are level objects that this build does not make yet: there is nothing in
-// the scene to switch off. The screens call these at the moments their flows name, so the level
-// objects only fill in the bodies.
-void RecycleDroppedCoins() {}
+void RecycleDroppedCoins() {
+    for (game::SceneMoneyDropItem* coin : engine::FindObjectsOfType<game::SceneMoneyDropItem>())
+        coin->ReturnToPool();
+}
 
-void HideRootCages() {}
+void HideRootCages() {
+    for (engine::GameObject* root : engine::Engine::Current().scene().Roots())
+        if (root->activeSelf() && root->GetComponent<game::Cage>()) root->SetActive(false);
+}
 
 }  // namespace ui::leftovers

@@ -116,6 +116,21 @@ TEST_F(CombatTest, GunShotsUseAmmunitionAlarmGuardsAndEmptyTheHand) {
     EXPECT_EQ(target->CurState, BaseEnemy::State::Dead) << "the bullet hit its guard";
 }
 
+TEST_F(CombatTest, AWeaponTheScreenSwitchesToWhenAmmunitionRunsOutStaysInHand) {
+    lc().GunNum = 1;
+    lc().RifleNum = 2;
+    SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 6));
+    // The in-level screen answers an empty gun by choosing the rifle, inside the shot.
+    ui_.onWeaponUsed = [this](WeaponType w) {
+        if (w == WeaponType::Gun && lc().GunNum <= 0) player->SetCurWeapon(WeaponType::Rifle);
+    };
+    player->SetCurWeapon(WeaponType::Gun);
+    Step(1);
+    Seconds(0.3);
+    EXPECT_EQ(lc().GunNum, 0);
+    EXPECT_EQ(player->CurWeaponState, WeaponType::Rifle) << "the rifle the screen chose is not dropped";
+}
+
 TEST_F(CombatTest, AShotThroughAWallIsBlocked) {
     lc().GunNum = 3;
     auto* target = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 6));

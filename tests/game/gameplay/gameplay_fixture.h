@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include "app/registration.h"
 #include <memory>
 #include <string>
@@ -44,7 +45,9 @@ class RecordingUi : public game::UiBridge {
     void SetGameUIActive(bool a) override { calls.push_back(a ? "GameUI on" : "GameUI off"); }
     void OnWeaponUsed(game::WeaponType w) override {
         calls.push_back("WeaponUsed " + std::to_string(int(w)));
+        if (onWeaponUsed) onWeaponUsed(w);
     }
+    std::function<void(game::WeaponType)> onWeaponUsed;  // the screen's reaction, when a test needs one
     void KillEnemy() override { calls.push_back("KillEnemy"); }
     void HostageDead() override { calls.push_back("HostageDead"); }
     void UpdatePlayerHud(float f) override { playerHud.push_back(f); }

@@ -2,6 +2,7 @@
 #include "game/game_manager.h"
 #include "game/level_controller.h"
 #include "game/prefs_keys.h"
+#include "game/scene_money_drop_item.h"
 #include "game/skin_manager.h"
 #include "tests/ui/screens/screen_world.h"
 #include "ui/screens/finish_ui.h"
@@ -123,6 +124,10 @@ TEST_F(WinScreen, AdvertDeclinedOrNotReadyPaysNothingAndTheNeedleStaysAsItWas) {
 }
 
 TEST_F(WinScreen, DeclineIsOfferedAfterTwoSecondsPaysOneHundredThenTheNextLevelLoadsBeforeTheInterstitial) {
+    // Coins a guard dropped and the player left lying; the decline clears them into their pool.
+    game::SceneMoneyDropItem::Pool.clear();
+    game::SceneMoneyDropItem::CreateDropItem({30, 0, 30}, 3);
+    ASSERT_EQ(engine::FindObjectsOfType<game::SceneMoneyDropItem>().size(), 3u);
     FinishUI* win = Win();
     Wait(1.9);
     EXPECT_FALSE(win->NoThanksBtn->gameObject().activeSelf());
@@ -133,6 +138,8 @@ TEST_F(WinScreen, DeclineIsOfferedAfterTwoSecondsPaysOneHundredThenTheNextLevelL
     EXPECT_EQ(PlayerData::Instance().CurGold(), 600);
     EXPECT_EQ(PlayerData::Instance().CurGem(), 10);
     EXPECT_TRUE(win->roller->IsRolling) << "declining leaves the needle rolling";
+    EXPECT_TRUE(engine::FindObjectsOfType<game::SceneMoneyDropItem>().empty());
+    EXPECT_EQ(game::SceneMoneyDropItem::Pool.size(), 3u);
     engine::Ref<game::LevelController> oldLevel = game::LevelController::Instance;
     Wait(1.9);
     EXPECT_TRUE(Open("FinishUI"));
