@@ -101,13 +101,23 @@ def round_button(name, rt, sprite, color=PANEL_LIGHT, icon_color=WHITE):
                 [node("Icon", stretch((26, 26, 26, 26)), [image(sprite, icon_color)])])
 
 
-def counter(name, sprite, icon_color, value, y):
-    """A pill counter at the top right: amount then its icon at the right end."""
-    return node(name, rect((1, 1), pivot=(1, 1), pos=(-36, y), size=(300, 92)),
-                [image("pill", "#00000070", sliced=True)],
-                [label("Amount", value, 48, stretch((24, 0, 100, 0)), WHITE, "MiddleRight"),
-                 node("Icon", rect((1, 0.5), pivot=(1, 0.5), pos=(-6, 0), size=(84, 84)),
-                      [image(sprite, icon_color)])])
+# Counters sit in the top bar exactly over the in-level screen's own, in the same style, so a screen
+# opened over play shows one row of counts.
+COUNTER_X = {"Coins": -30, "Gems": -310}
+
+
+def counter(name, sprite, icon_color, value, y=None):
+    """A pill counter in the top bar: its icon at the left end, then the amount."""
+    shadow = node("Shadow", {"type": "RectTransform", "anchorMin": [0, 0], "anchorMax": [1, 1],
+                             "pivot": [0.5, 0.5], "anchoredPosition": [0, -6], "sizeDelta": [8, 8]},
+                  [image("pill", "#00000055", sliced=True)])
+    bg = node("Bg", stretch(), [image("pill", "#1E2638E6", sliced=True)])
+    return node(name, rect((1, 1), pivot=(1, 1), pos=(COUNTER_X.get(name, -30), -30), size=(260, 96)),
+                [],
+                [shadow, bg,
+                 node("Icon", rect((0, 0.5), pivot=(0.5, 0.5), pos=(48, 0), size=(84, 84)),
+                      [image(sprite, icon_color)]),
+                 label("Amount", value, 48, stretch((96, 0, 16, 0)), WHITE, "MiddleCenter")])
 
 
 def diamond_counter(name, sprite, value, y):

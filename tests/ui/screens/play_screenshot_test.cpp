@@ -54,7 +54,8 @@ TEST(PlayScreenshot, TheHudShowsTheWeaponBarAndCountersAtTheirPlaces) {
     // The knife entry's ammunition badge is orange, its face a dark slate.
     engine::Transform& knife = screen->KnifeToggle->transform();
     const engine::vec3 knifeAt = centre(knife);
-    EXPECT_NEAR(knifeAt.x, 540 - 230, 1.0f);
+    // Only the knife is unlocked at the start, so the bar centres it.
+    EXPECT_NEAR(knifeAt.x, 540, 1.0f);
     EXPECT_LT(knifeAt.y, 400.0f) << "the weapon bar sits at the bottom";
     const glm::ivec3 badge = pixel(centre(*knife.Find(ui::GameUI::kAmmoBadgeChild)) + engine::vec3(0, 30, 0));
     EXPECT_GT(badge.r, 200);
