@@ -393,15 +393,18 @@ def rooms(lv, splits):
 
 
 def level1():
-    lv = Level(1, "Normal", 14, 26)
+    # The guard walks a long lane across the second room. Its far end is more than the hearing
+    # distance from the west door, so a player who waits there, still, until the guard walks east
+    # has a few seconds to cross behind it; the crate beside the door hides one who steps in early.
+    lv = Level(1, "Normal", 18, 30)
     rooms(lv, [12])
     lv.outline()
-    lv.hwall(12, -7, 7, gaps=[(-1.5, 1.5)])
-    lv.spawn(0, 2.5)
-    lv.weapon_point(4, 7, first=True)
-    lv.patrol([(-5, 18), (5, 18)], rot=90)
-    lv.cover(-5.2, 14.5)
-    lv.exit_nook(0)
+    lv.hwall(12, -9, 9, gaps=[(-8.6, -5.4)])
+    lv.spawn(2, 2.5)
+    lv.weapon_point(-3, 6.5, first=True)
+    lv.patrol([(-7.5, 19), (7.5, 19)], rot=90)
+    lv.cover(-4.2, 14)
+    lv.exit_nook(-5)
     return lv
 
 
