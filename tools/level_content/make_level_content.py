@@ -294,9 +294,9 @@ class Level:
     def cover(self, x, z):
         self.add({"name": self.name("Cover"), "template": "LevelObjects/Cover", "position": [x, 0, z]})
 
-    def camo_wall(self, x, z, along_z=False):
+    def camo_wall(self, x, z, along_z=False, length=3.0):
         self.add({"name": self.name("CamoWall"), "template": "LevelObjects/CamoWall", "position": [x, 0, z],
-                  "rotation": [0, 90 if along_z else 0, 0]})
+                  "rotation": [0, 90 if along_z else 0, 0], "scale": [length, WALL_H, 0.5]})
 
     def crawl(self, x, z0, z1):
         self.add({"name": self.name("CrawlZone"), "template": "LevelObjects/CrawlZone",
@@ -428,20 +428,22 @@ def level2():
 
 
 def level3():
-    lv = Level(3, "Normal", 16, 28)
+    # The watcher stands in the middle of the second room and sweeps the north; its view and hearing
+    # reach the west wall, where one unbroken camouflage wall carries the player north out of its reach.
+    # From their far end the player waits, hidden, until the patroller in front of the exit walks away.
+    lv = Level(3, "Normal", 16, 30)
     rooms(lv, [8])
     lv.outline()
     lv.hwall(8, -8, 8, gaps=[(-7.8, -5.6)])
     lv.spawn(3, 2.5)
     lv.weapon_point(-3, 4, first=True)
-    lv.look_around(-2.5, 9.6)
-    for z in (12.5, 16.5, 20.5):
-        lv.camo_wall(-7.5, z, along_z=True)
+    lv.look_around(-1, 14)
+    lv.camo_wall(-7.5, 16.5, along_z=True, length=13)
     for z in (12.5, 16.5):
         lv.camo_wall(7.5, z, along_z=True)
-    lv.patrol([(6, 24), (-6, 24)], rot=-90)
-    lv.cover(0, 22)
-    lv.exit_nook(5)
+    lv.patrol([(6, 24.5), (-2.5, 24.5)], rot=-90)
+    lv.cover(3, 21)
+    lv.exit_nook(-5)
     return lv
 
 
