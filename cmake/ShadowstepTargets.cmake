@@ -26,10 +26,11 @@ if(NOT TARGET concurrency_tests)
   add_custom_target(concurrency_tests)
 endif()
 
-# ss_test(name SOURCES... LIBS... [LABELS ...] [ENV VAR=VALUE]) : one GoogleTest executable,
-# registered with CTest.
+# ss_test(name SOURCES... LIBS... [LABELS ...] [ENV VAR=VALUE] [PREFIX text]) : one GoogleTest
+# executable, registered with CTest; PREFIX goes in front of every case's CTest name, so that a
+# suite can be selected with `ctest -R`.
 function(ss_test name)
-  cmake_parse_arguments(A "" "TIMEOUT;ENV" "SOURCES;LIBS;LABELS" ${ARGN})
+  cmake_parse_arguments(A "" "TIMEOUT;ENV;PREFIX" "SOURCES;LIBS;LABELS" ${ARGN})
   add_executable(${name} ${A_SOURCES})
   target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
   ss_warnings(${name})
@@ -46,7 +47,7 @@ function(ss_test name)
   if(A_ENV)
     list(APPEND props ENVIRONMENT "${A_ENV}")
   endif()
-  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 PROPERTIES ${props})
+  gtest_discover_tests(${name} DISCOVERY_TIMEOUT 60 TEST_PREFIX "${A_PREFIX}" PROPERTIES ${props})
   if("concurrency" IN_LIST A_LABELS)
     add_dependencies(concurrency_tests ${name})
   endif()

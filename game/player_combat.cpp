@@ -157,6 +157,8 @@ void PlayerController::KnifeKill() {
 }
 
 void PlayerController::EnemyAttackedByKnife() {
+    // A player caught during the swing stays caught: the blow neither lands nor brings him back.
+    if (CurState == State::Dead || CurState == State::Win) return;
     // A target that died meanwhile takes no damage; the counter and the return to idle still run.
     if (BaseEnemy* t = mTarget.get()) t->OnAttackByPlayer(mAttack);
     int& knives = services::AmmoCounter(WeaponType::Knife);
@@ -214,6 +216,7 @@ void PlayerController::endStrike(int counter, WeaponType used) {
 }
 
 void PlayerController::OnAttackOver() {
+    if (CurState == State::Dead || CurState == State::Win) return;
     toIdle();
 }
 

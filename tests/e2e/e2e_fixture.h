@@ -9,11 +9,12 @@
 namespace e2e {
 
 // Winning routes by level: each starts at the first touch of the level's main screen.
-// Level 1: north to the door's west side, wait there while the guard walks away east, then up the
-// room's west half and round into the exit.
-inline const char* const kLevelOneRoute = ">-1.2,9 L1.6 >0,13.5 >-3.5,17.5 >-1.5,21.5 >0,24.5";
-// Level 1 into the guard's lane while it walks toward the door.
-inline const char* const kIntoTheGuardsView = "N2";
+// Level 1: past the knife to the west door, wait there (still, so unheard) while the guard walks
+// its lane away east, then cross behind it and go up the west side into the exit.
+inline const char* const kLevelOneRoute = ">-3,6.5 >-7,10.5 L1.5 >-7,20 >-5,28.5";
+// Level 1 round the knife to the west door, then into the lane to stand in the way of the guard
+// walking back west.
+inline const char* const kIntoTheGuardsView = ">2,9 >-7,10.5 L4 >-7,18 L4";
 
 // One program on a fresh save folder.
 class E2eTest : public ::testing::Test {

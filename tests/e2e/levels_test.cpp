@@ -16,8 +16,15 @@ void PrintTo(const LevelRoute& r, std::ostream* os) {
     *os << "level " << r.level;
 }
 
+// Each route waits where it is safe (still, hidden or out of earshot) for the gap the guards leave.
 const LevelRoute kRoutes[] = {
     {1, 1, 1, kLevelOneRoute},
+    // Knife each guard from behind: the first on the way to the west door, the second after it turns
+    // east, the third from the crate inside the north-east door once it has walked past; then the exit.
+    {2, 1, 1,
+     ">-4,5 >-5.5,9 >-6.5,11.4 L2.3 >-4,15 L3.3 >5,19 >6.3,21.5 L4.3 >4,24.5 L0.5 >-5.5,26 >-5.5,28.5"},
+    // Along the camouflage wall past the watcher, wait on its far end until the patroller walks east.
+    {3, 1, 1, ">-3,4 >-6.5,6 >-6.6,10.2 @340:1.0 L1.2 >-5,28.5"},
 };
 
 class LevelWin : public E2eTest, public ::testing::WithParamInterface<LevelRoute> {};

@@ -294,9 +294,9 @@ class Level:
     def cover(self, x, z):
         self.add({"name": self.name("Cover"), "template": "LevelObjects/Cover", "position": [x, 0, z]})
 
-    def camo_wall(self, x, z, along_z=False):
+    def camo_wall(self, x, z, along_z=False, length=3.0):
         self.add({"name": self.name("CamoWall"), "template": "LevelObjects/CamoWall", "position": [x, 0, z],
-                  "rotation": [0, 90 if along_z else 0, 0]})
+                  "rotation": [0, 90 if along_z else 0, 0], "scale": [length, WALL_H, 0.5]})
 
     def crawl(self, x, z0, z1):
         self.add({"name": self.name("CrawlZone"), "template": "LevelObjects/CrawlZone",
@@ -393,15 +393,18 @@ def rooms(lv, splits):
 
 
 def level1():
-    lv = Level(1, "Normal", 14, 26)
+    # The guard walks a long lane across the second room. Its far end is more than the hearing
+    # distance from the west door, so a player who waits there, still, until the guard walks east
+    # has a few seconds to cross behind it; the crate beside the door hides one who steps in early.
+    lv = Level(1, "Normal", 18, 30)
     rooms(lv, [12])
     lv.outline()
-    lv.hwall(12, -7, 7, gaps=[(-1.5, 1.5)])
-    lv.spawn(0, 2.5)
-    lv.weapon_point(4, 7, first=True)
-    lv.patrol([(-5, 18), (5, 18)], rot=90)
-    lv.cover(-5.2, 14.5)
-    lv.exit_nook(0)
+    lv.hwall(12, -9, 9, gaps=[(-8.6, -5.4)])
+    lv.spawn(2, 2.5)
+    lv.weapon_point(-3, 6.5, first=True)
+    lv.patrol([(-7.5, 19), (7.5, 19)], rot=90)
+    lv.cover(-4.2, 14)
+    lv.exit_nook(-5)
     return lv
 
 
@@ -425,20 +428,22 @@ def level2():
 
 
 def level3():
-    lv = Level(3, "Normal", 16, 28)
+    # The watcher stands in the middle of the second room and sweeps the north; its view and hearing
+    # reach the west wall, where one unbroken camouflage wall carries the player north out of its reach.
+    # From their far end the player waits, hidden, until the patroller in front of the exit walks away.
+    lv = Level(3, "Normal", 16, 30)
     rooms(lv, [8])
     lv.outline()
     lv.hwall(8, -8, 8, gaps=[(-7.8, -5.6)])
     lv.spawn(3, 2.5)
     lv.weapon_point(-3, 4, first=True)
-    lv.look_around(-2.5, 9.6)
-    for z in (12.5, 16.5, 20.5):
-        lv.camo_wall(-7.5, z, along_z=True)
+    lv.look_around(-1, 14)
+    lv.camo_wall(-7.5, 16.5, along_z=True, length=13)
     for z in (12.5, 16.5):
         lv.camo_wall(7.5, z, along_z=True)
-    lv.patrol([(6, 24), (-6, 24)], rot=-90)
-    lv.cover(0, 22)
-    lv.exit_nook(5)
+    lv.patrol([(6, 24.5), (-2.5, 24.5)], rot=-90)
+    lv.cover(3, 21)
+    lv.exit_nook(-5)
     return lv
 
 

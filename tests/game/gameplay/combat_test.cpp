@@ -61,6 +61,20 @@ TEST_F(CombatTest, KnifeAttacksTheNearestGuardInRangeOnceAndItDiesOnce) {
     EXPECT_EQ(player->action(), 0);
 }
 
+TEST_F(CombatTest, APlayerCaughtDuringHisSwingStaysCaughtAndTheBlowMisses) {
+    lc().KnifeNum = 2;
+    auto* guard = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(3, 0.05f, 0));
+    player->SetCurWeapon(WeaponType::Knife);
+    Step(1);
+    ASSERT_EQ(player->CurState, State::Attacking);
+    Seconds(0.1);
+    player->OnCaughtByEnemy();
+    Seconds(0.6);  // past the blow and the end of the swing
+    EXPECT_EQ(player->CurState, State::Dead);
+    EXPECT_NE(guard->CurState, BaseEnemy::State::Dead);
+    EXPECT_EQ(lc().KnifeNum, 2);
+}
+
 TEST_F(CombatTest, RangeBoundaryAndListOrderPickTheTarget) {
     struct Case {
         const char* name;
