@@ -95,7 +95,7 @@ engine::Status GameApp::Boot(const Options& options) {
     }
 
     std::unique_ptr<engine::Clock> clock;
-    if (options.headless || !options.screenshot.empty()) {
+    if (options.headless || !options.screenshot.empty() || options.fixedStep) {
         auto fixed = std::make_unique<FrameClock>();
         clock_ = fixed.get();
         clock = std::move(fixed);

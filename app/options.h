@@ -14,6 +14,9 @@ struct Options {
     int width = 1080;
     int height = 1920;
     int level = 0;  // 0: the stored level
+    // A window run on the fixed 1/60 s a frame of headless runs, so that each frame carries a 60 Hz
+    // frame's simulation whatever the machine's speed (benchmarks); not on the command line.
+    bool fixedStep = false;
 };
 
 // Parses the command line; returns an exit code when the program should stop at once (help, errors).

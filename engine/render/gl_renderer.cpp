@@ -14,6 +14,9 @@
 namespace engine {
 namespace {
 
+// How long a frame waits for the one before it to be drawn; a stuck driver only delays, never hangs.
+constexpr GLuint64 kFrameWaitNs = 1'000'000'000;
+
 const char* kMeshVs = R"(#version 300 es
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -206,6 +209,7 @@ struct GlRenderer::Impl {
     size_t uiVboCapacity = 0, uiIboCapacity = 0;
     std::vector<UiDrawList> uiLists;
     GLuint emptyVao = 0;
+    GLsync frameFence = nullptr;  // the last frame's end
     // Intermediate target of cameras with a full-screen pass.
     GLuint postFbo = 0, postColor = 0, postDepth = 0;
     glm::ivec2 postSize{0};
@@ -410,6 +414,7 @@ GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {
 
 GlRenderer::~GlRenderer() {
     Impl& I = *impl_;
+    if (I.frameFence) glDeleteSync(I.frameFence);
     for (auto& [id, t] : I.textures) {
         glDeleteTextures(1, &t.tex);
         if (t.fbo) glDeleteFramebuffers(1, &t.fbo);
@@ -528,6 +533,14 @@ void GlRenderer::BeginFrame(glm::ivec2 drawable, ScreenViewport screen, glm::ive
     I.drawable = glm::max(drawable, glm::ivec2(1));
     I.screen = screen;
     I.logical = glm::max(logical, glm::ivec2(1));
+    // At most one frame in flight. A swap that does nothing (SDL's offscreen driver draws into a
+    // pbuffer) never throttles, and a software rasteriser would then queue frame after frame, megabytes
+    // each; a window's swap has normally finished the previous frame already.
+    if (I.frameFence) {
+        glClientWaitSync(I.frameFence, GL_SYNC_FLUSH_COMMANDS_BIT, kFrameWaitNs);
+        glDeleteSync(I.frameFence);
+        I.frameFence = nullptr;
+    }
     I.FreeReleasedMeshes();
     I.ResetStateCache();
     // The letterbox bars.
@@ -818,6 +831,11 @@ void GlRenderer::EndFrame() {
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         I.uiLists.clear();
     }
+    // The frame's commands go to the driver at its end, and the next frame waits for them (see
+    // BeginFrame).
+    if (I.frameFence) glDeleteSync(I.frameFence);
+    I.frameFence = glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0);
+    glFlush();
     lastStats_ = stats_;
 }
 

@@ -1,0 +1,79 @@
+#include "bench/app/child_run.h"
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <string>
+
+namespace bench {
+
+namespace {
+
+// A field of /proc/self/status in kB, as MB.
+double StatusMB(const char* field) {
+    std::ifstream in("/proc/self/status");
+    const size_t n = std::strlen(field);
+    for (std::string line; std::getline(in, line);)
+        if (line.compare(0, n, field) == 0 && line.size() > n && line[n] == ':')
+            return std::stod(line.substr(n + 1)) / 1024.0;
+    return 0;
+}
+
+}  // namespace
+
+double ResidentMB() {
+    return StatusMB("VmRSS");
+}
+
+double PeakResidentMB() {
+    return StatusMB("VmHWM");
+}
+
+ChildReport RunInChild(const std::function<void(ChildReport&)>& body) {
+    ChildReport report;
+    int fds[2];
+    if (pipe(fds) != 0) {
+        std::snprintf(report.error, sizeof report.error, "pipe: %s", std::strerror(errno));
+        return report;
+    }
+    std::fflush(nullptr);
+    const pid_t pid = fork();
+    if (pid < 0) {
+        std::snprintf(report.error, sizeof report.error, "fork: %s", std::strerror(errno));
+        close(fds[0]);
+        close(fds[1]);
+        return report;
+    }
+    if (pid == 0) {
+        close(fds[0]);
+        ChildReport mine;
+        body(mine);
+        mine.peakMB = PeakResidentMB();
+        const ssize_t written = write(fds[1], &mine, sizeof mine);
+        close(fds[1]);
+        // Leaves at once: the JVM's threads and the parent's exit handlers are not the child's to run.
+        _exit(written == static_cast<ssize_t>(sizeof mine) ? 0 : 3);
+    }
+    close(fds[1]);
+    ChildReport got;
+    size_t have = 0;
+    while (have < sizeof got) {
+        const ssize_t r = read(fds[0], reinterpret_cast<char*>(&got) + have, sizeof got - have);
+        if (r <= 0) break;
+        have += static_cast<size_t>(r);
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (have != sizeof got) {
+        std::snprintf(report.error, sizeof report.error, "the child ended without a report (status %d)",
+                      status);
+        return report;
+    }
+    return got;
+}
+
+}  // namespace bench
