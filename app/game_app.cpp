@@ -1,6 +1,7 @@
 #include "app/game_app.h"
 
 #include <filesystem>
+#include <future>
 #include <optional>
 
 #include "app/registration.h"
@@ -20,6 +21,7 @@
 #include "engine/platform/platform.h"
 #include "engine/render/primitive_poser.h"
 #include "engine/ui/renderer_texture_sink.h"
+#include "engine/ui/sprite_atlas.h"
 #include "engine/ui/immediate_gui.h"
 #include "engine/ui/ui_system.h"
 #include "engine/tween/tween_manager.h"
@@ -77,9 +79,16 @@ engine::Status GameApp::Boot(const Options& options) {
     if (options.level > 0) game::PlayerData::Instance().SetCurLevel(options.level);
     ConnectServices(saveFolder_);
     SetContentRoots();
-    // A failed start is kept by the bridge: the SDK then falls back to its inert interface.
-    jvmStarter_ = std::thread([] {
-        if (sdk::NativeSdkHost::StartJvm()) engine::JavaVm::DetachCurrentThread();
+    // A failed start is kept by the bridge: the SDK then falls back to its inert interface. Once the
+    // JVM runs, the same thread warms it up for the SDK's first calls while the scene loads.
+    std::promise<void> jvmStarted;
+    std::future<void> jvmReady = jvmStarted.get_future();
+    jvmStarter_ = std::thread([started = std::move(jvmStarted)]() mutable {
+        const bool running = static_cast<bool>(sdk::NativeSdkHost::StartJvm());
+        started.set_value();
+        if (!running) return;
+        sdk::NativeSdkHost::WarmUp();
+        engine::JavaVm::DetachCurrentThread();
     });
 
     engine::PlatformOptions po;
@@ -88,7 +97,11 @@ engine::Status GameApp::Boot(const Options& options) {
     po.frames = options.frames > 0 ? options.frames : 0;
     po.logical = {options.width, options.height};
     std::string error;
+    // The UI's sprites are drawn on the CPU beside the window and GL set-up as well; nothing reads
+    // the atlas before the UI system installs.
+    std::thread atlasPainter([] { engine::SpriteAtlas::Instance().Build(); });
     platform_ = engine::Platform::Create(po, error);
+    atlasPainter.join();
     if (!platform_) {
         jvmStarter_.join();
         return engine::Status::Error(error);
@@ -118,7 +131,7 @@ engine::Status GameApp::Boot(const Options& options) {
     ui::InstallWidgetAnimation(*engine_);
     engine::AudioSystem::Install(*engine_, options.headless || !options.screenshot.empty());
     booted_ = true;
-    jvmStarter_.join();
+    jvmReady.wait();
     if (!engine_->LoadSceneNow("Main"))
         return engine::Status::Error("the scene 'Main' could not be loaded (see the error above)");
     return engine::Status::Ok();
@@ -141,6 +154,7 @@ bool GameApp::running() const {
 int GameApp::exitCode() const { return platform_ ? platform_->exitCode() : 0; }
 
 void GameApp::Shutdown() {
+    if (jvmStarter_.joinable()) jvmStarter_.join();
     if (!booted_) return;
     booted_ = false;
     engine_->Quit();

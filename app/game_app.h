@@ -52,7 +52,7 @@ private:
     std::unique_ptr<engine::RendererTextureSink> uiTextures_;
     std::unique_ptr<engine::UiSystem> ui_;
     std::unique_ptr<engine::ImmediateGui> immediateGui_;
-    std::thread jvmStarter_;  // the JVM starts beside the window and GL set-up
+    std::thread jvmStarter_;  // the JVM starts beside the window and GL set-up, then warms up
     bool presenting_ = true;
     std::string saveFolder_;
     bool booted_ = false;

@@ -5,7 +5,10 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "engine/java/java_class.h"
+#include "engine/java/java_proxy.h"
 #include "engine/java/java_vm.h"
+#include "sdk/native_sdk_names.h"
 #include "sdk/nbg_debugger.h"
 #include "sdk/nbg_native_interface_android.h"
 
@@ -90,6 +93,21 @@ engine::Status NativeSdkHost::StartJvm() {
     options.classPath.push_back(Jar());
     options.properties["shadowstep.sdk.dir"] = SaveFolder();
     return engine::JavaVm::Start(options);
+}
+
+void NativeSdkHost::WarmUp() {
+    if (!engine::JavaVm::Running()) return;
+    namespace n = native_names;
+    if (engine::Result<engine::JavaClass> cls = engine::JavaClass::Find(n::kSdkClass); !cls)
+        NBGDebugger::LogDebug("native SDK warm-up: " + cls.message());
+    for (const char* listener : {n::kInitListener, n::kAdListener, n::kRewardListener, n::kCommonListener}) {
+        engine::Result<engine::JavaObject> proxy =
+            engine::JavaProxy::Create(listener, [](std::string_view, const engine::JavaArgs&) {
+                return engine::Result<engine::JavaValue>(
+                    engine::Status::Error("a warm-up proxy answers nothing"));
+            });
+        if (!proxy) NBGDebugger::LogDebug("native SDK warm-up: " + proxy.message());
+    }
 }
 
 }  // namespace sdk

@@ -1,8 +1,10 @@
 #include "engine/ui/sprite_atlas.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <functional>
+#include <span>
 
 #include "engine/ui/ui_texture_sink.h"
 
@@ -26,7 +28,8 @@ float Segment(vec2 p, vec2 a, vec2 b, float r) {
     return glm::length(pa - ba * h) - r;
 }
 
-float Polygon(vec2 p, const std::vector<vec2>& v) {
+// Outlines and arcs are fixed per shape and built once: the shapes run for every pixel of the atlas.
+float Polygon(vec2 p, std::span<const vec2> v) {
     float d = glm::dot(p - v[0], p - v[0]);
     float s = 1;
     for (size_t i = 0, j = v.size() - 1; i < v.size(); j = i, ++i) {
@@ -39,19 +42,28 @@ float Polygon(vec2 p, const std::vector<vec2>& v) {
     return s * std::sqrt(d);
 }
 
-// A stroke along an arc of a circle from angle a0 to a1 (degrees, counter-clockwise).
-float Arc(vec2 p, float radius, float a0, float a1, float width) {
-    float d = 1e9f;
-    const int n = 24;
-    vec2 prev = radius * vec2(std::cos(a0 * kDeg2Rad), std::sin(a0 * kDeg2Rad));
-    for (int i = 1; i <= n; ++i) {
-        float a = (a0 + (a1 - a0) * static_cast<float>(i) / n) * kDeg2Rad;
-        vec2 cur = radius * vec2(std::cos(a), std::sin(a));
-        d = std::min(d, Segment(p, prev, cur, width));
-        prev = cur;
+// An arc of a circle from angle a0 to a1 (degrees, counter-clockwise) as 24 segments.
+class ArcPath {
+  public:
+    ArcPath(float radius, float a0, float a1) {
+        points_[0] = radius * vec2(std::cos(a0 * kDeg2Rad), std::sin(a0 * kDeg2Rad));
+        for (int i = 1; i <= kSegments; ++i) {
+            float a = (a0 + (a1 - a0) * static_cast<float>(i) / kSegments) * kDeg2Rad;
+            points_[static_cast<size_t>(i)] = radius * vec2(std::cos(a), std::sin(a));
+        }
     }
-    return d;
-}
+    // The distance to a stroke of the given half width along the arc.
+    float Stroke(vec2 p, float width) const {
+        float d = 1e9f;
+        for (size_t i = 1; i < points_.size(); ++i)
+            d = std::min(d, Segment(p, points_[i - 1], points_[i], width));
+        return d;
+    }
+
+  private:
+    static constexpr int kSegments = 24;
+    std::array<vec2, kSegments + 1> points_;
+};
 
 float Coverage(float d) {
     return std::clamp(0.5f - d, 0.0f, 1.0f);
@@ -69,36 +81,45 @@ Shader White(std::function<float(vec2)> sdf) {
 }
 
 float ArrowUp(vec2 p) {
-    float head = Polygon(p, {{0, 52}, {-44, 6}, {-16, 6}, {-16, -50}, {16, -50}, {16, 6}, {44, 6}});
+    static constexpr vec2 kOutline[] = {{0, 52}, {-44, 6}, {-16, 6}, {-16, -50}, {16, -50}, {16, 6}, {44, 6}};
+    float head = Polygon(p, kOutline);
     return head - 2;
 }
 
-float Star(vec2 p) {
-    std::vector<vec2> v;
+std::array<vec2, 10> StarOutline() {
+    std::array<vec2, 10> v;
     for (int i = 0; i < 10; ++i) {
         float a = (90.0f + 36.0f * static_cast<float>(i)) * kDeg2Rad;
         float r = i % 2 == 0 ? 58.0f : 24.0f;
-        v.push_back({r * std::cos(a), r * std::sin(a)});
+        v[static_cast<size_t>(i)] = {r * std::cos(a), r * std::sin(a)};
     }
-    return Polygon(p, v);
+    return v;
+}
+
+float Star(vec2 p) {
+    static const std::array<vec2, 10> kOutline = StarOutline();
+    return Polygon(p, kOutline);
 }
 
 float Question(vec2 p) {
-    float hook = Arc(p, 24, 180, -60, 9);
+    static const ArcPath kHook(24, 180, -60);
+    float hook = kHook.Stroke(p, 9);
     float stem = Segment(p, {12, 2}, {0, -14}, 9);
     float dot = Circle(p - vec2(0, -44), 11);
     return std::min({hook + 0, stem, dot}) - 0;
 }
 
 float Exclamation(vec2 p) {
-    float bar = Polygon(p, {{-13, 56}, {13, 56}, {7, -22}, {-7, -22}}) - 2;
+    static constexpr vec2 kBar[] = {{-13, 56}, {13, 56}, {7, -22}, {-7, -22}};
+    float bar = Polygon(p, kBar) - 2;
     float dot = Circle(p - vec2(0, -46), 11);
     return std::min(bar, dot);
 }
 
 float Padlock(vec2 p) {
     float body = RoundBox(p - vec2(0, -18), {44, 34}, 8);
-    float shackle = std::max(Arc(p - vec2(0, 16), 28, 0, 180, 8), -(p.y - 10));
+    static const ArcPath kShackle(28, 0, 180);
+    float shackle = std::max(kShackle.Stroke(p - vec2(0, 16), 8), -(p.y - 10));
     float legs = std::min(Segment(p, {-28, 16}, {-28, 0}, 8), Segment(p, {28, 16}, {28, 0}, 8));
     float hole = std::min(Circle(p - vec2(0, -10), 9), Segment(p, {0, -10}, {0, -34}, 4));
     return std::max(std::min({body, shackle, legs}), -hole);
@@ -106,12 +127,14 @@ float Padlock(vec2 p) {
 
 float LockPlate(vec2 p) {
     float plate = RoundBox(p, {40, 56}, 16);
-    float hole = std::min(Circle(p - vec2(0, 12), 14), Polygon(p, {{-7, 8}, {7, 8}, {12, -30}, {-12, -30}}));
+    static constexpr vec2 kSlot[] = {{-7, 8}, {7, 8}, {12, -30}, {-12, -30}};
+    float hole = std::min(Circle(p - vec2(0, 12), 14), Polygon(p, kSlot));
     return std::max(plate, -hole);
 }
 
 float Knife(vec2 p) {
-    float blade = Polygon(p, {{-10, -4}, {60, -4}, {40, 14}, {-10, 14}});
+    static constexpr vec2 kBlade[] = {{-10, -4}, {60, -4}, {40, 14}, {-10, 14}};
+    float blade = Polygon(p, kBlade);
     float guard = RoundBox(p - vec2(-14, 5), {4, 18}, 2);
     float handle = RoundBox(p - vec2(-40, 5), {24, 9}, 5);
     return std::min({blade, guard, handle});
@@ -119,17 +142,22 @@ float Knife(vec2 p) {
 
 float Gun(vec2 p) {
     float slide = RoundBox(p - vec2(4, 22), {52, 12}, 3);
-    float grip = Polygon(p, {{-44, 12}, {-16, 12}, {-24, -44}, {-52, -44}});
-    float guard = std::max(Arc(p - vec2(-6, 6), 12, 180, 360, 3), p.y - 6);
+    static constexpr vec2 kGrip[] = {{-44, 12}, {-16, 12}, {-24, -44}, {-52, -44}};
+    static const ArcPath kGuard(12, 180, 360);
+    float grip = Polygon(p, kGrip);
+    float guard = std::max(kGuard.Stroke(p - vec2(-6, 6), 3), p.y - 6);
     return std::min({slide, grip, guard});
 }
 
 float Rifle(vec2 p) {
     float barrel = RoundBox(p - vec2(70, 10), {52, 5}, 2);
     float body = RoundBox(p - vec2(-4, 6), {34, 13}, 3);
-    float stock = Polygon(p, {{-38, 18}, {-38, -4}, {-112, -22}, {-112, 14}});
-    float mag = Polygon(p, {{2, -6}, {18, -6}, {24, -36}, {8, -36}});
-    float grip = Polygon(p, {{-22, -6}, {-10, -6}, {-16, -30}, {-28, -30}});
+    static constexpr vec2 kStock[] = {{-38, 18}, {-38, -4}, {-112, -22}, {-112, 14}};
+    static constexpr vec2 kMag[] = {{2, -6}, {18, -6}, {24, -36}, {8, -36}};
+    static constexpr vec2 kGrip[] = {{-22, -6}, {-10, -6}, {-16, -30}, {-28, -30}};
+    float stock = Polygon(p, kStock);
+    float mag = Polygon(p, kMag);
+    float grip = Polygon(p, kGrip);
     float scope = RoundBox(p - vec2(-2, 26), {20, 5}, 4);
     return std::min({barrel, body, stock, mag, grip, scope});
 }
@@ -145,8 +173,8 @@ vec4 CoinShader(vec2 p) {
 }
 
 vec4 GemShader(vec2 p) {
-    std::vector<vec2> outline = {{-36, 36}, {36, 36}, {58, 12}, {0, -56}, {-58, 12}};
-    float d = Polygon(p, outline);
+    static constexpr vec2 kOutline[] = {{-36, 36}, {36, 36}, {58, 12}, {0, -56}, {-58, 12}};
+    float d = Polygon(p, kOutline);
     vec3 base(0.62f, 0.26f, 0.92f), light(0.80f, 0.55f, 1.0f), dark(0.45f, 0.16f, 0.72f);
     vec3 c = p.y > 12 ? light : (p.x < 0 ? base : dark);
     if (std::abs(p.y - 12) < 2.0f) c = light;
@@ -202,11 +230,13 @@ std::vector<Def> Definitions() {
              return std::min(Segment(p, {-36, -36}, {36, 36}, 11), Segment(p, {-36, 36}, {36, -36}, 11));
          })});
     d.push_back({"play", 128, 128, vec4(0), White([](vec2 p) {
-                     return Polygon(p, {{-30, 44}, {46, 0}, {-30, -44}}) - 6;
+                     static constexpr vec2 kTriangle[] = {{-30, 44}, {46, 0}, {-30, -44}};
+                     return Polygon(p, kTriangle) - 6;
                  })});
     d.push_back({"heart", 128, 128, vec4(0), White([](vec2 p) {
                      float lobes = std::min(Circle(p - vec2(-25, 16), 31), Circle(p - vec2(25, 16), 31));
-                     return std::min(lobes, Polygon(p, {{-54, 8}, {54, 8}, {0, -54}}));
+                     static constexpr vec2 kPoint[] = {{-54, 8}, {54, 8}, {0, -54}};
+                     return std::min(lobes, Polygon(p, kPoint));
                  })});
     d.push_back({"gear", 128, 128, vec4(0), White([](vec2 p) {
                      float a = std::atan2(p.y, p.x);
