@@ -19,6 +19,7 @@
 #include "game/game_manager.h"
 #include "game/player_controller.h"
 #include "game/prefs_keys.h"
+#include "sdk/loom.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/ui_manager.h"
 
@@ -138,7 +139,21 @@ Game::~Game() {
     app_ = std::make_unique<app::GameApp>();
     if (engine::Status s = app_->Boot(options); !s)
         return ::testing::AssertionFailure() << "boot failed: " << s.message();
+    awaitStartUp();
     return ::testing::AssertionSuccess();
+}
+
+void Game::awaitStartUp() {
+    // The program asks the SDK to initialise in its first frame and loads the level when the answer
+    // arrives from the SDK's thread, after a real delay. Holding the next frame until that answer
+    // waits makes the level load on the same frame every run, so the fixed physics steps fall the
+    // same way against the frames and a route replays exactly.
+    Frame();
+    sdk::Loom* loom = sdk::Loom::Current();
+    if (!loom) return;
+    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+    while (loom->PendingCount() == 0 && !HasPlayer() && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 void Game::Shutdown() {

@@ -144,6 +144,7 @@ class Game {
   private:
     std::filesystem::path save_;
     std::unique_ptr<app::GameApp> app_;
+    void awaitStartUp();
     ::testing::AssertionResult steer(size_t leg, const Leg& l, bool through,
                                      const std::function<bool()>& stop, bool& stopped);
     bool down_ = false;

@@ -19,12 +19,21 @@ void PrintTo(const LevelRoute& r, std::ostream* os) {
 // Each route waits where it is safe (still, hidden or out of earshot) for the gap the guards leave.
 const LevelRoute kRoutes[] = {
     {1, 1, 1, kLevelOneRoute},
-    // Knife each guard from behind: the first on the way to the west door, the second after it turns
-    // east, the third from the crate inside the north-east door once it has walked past; then the exit.
+    // Into the crate by the west door while both guards are far; knife the first guard as it turns
+    // east there and hide again; cross to the crate by the second guard's turn while it is east and
+    // knife it likewise; then the crate inside the north door, the third guard from behind, the exit.
     {2, 1, 1,
-     ">-4,5 >-5.5,9 >-6.5,11.4 L2.3 >-4,15 L3.3 >5,19 >6.3,21.5 L4.3 >4,24.5 L0.5 >-5.5,26 >-5.5,28.5"},
+     ">-4,5 >-5,5.5 L0.9 >-6.5,11.4 L6.4 >-4,13 L0.3 >-6.5,11.3 L5.1 >-7,16.7 L5.4 >-3.5,17.5 L0.5 "
+     ">5,18.5 >6.3,21.7 L3.2 >4,24.5 L0.5 >-5.5,26 >-5.5,28.5"},
     // Along the camouflage wall past the watcher, wait on its far end until the patroller walks east.
     {3, 1, 1, ">-3,4 >-6.5,6 >-6.6,10.2 @340:1.0 L1.2 >-5,28.5"},
+    // Knife the first guard from the crate at its lane's west end, wait behind the wall west of the
+    // north door, hide in the crate by the second guard's corner and knife it as it walks west; then
+    // free the three hostages (north-east, east, then back in the first room) and lead them out.
+    {4, 1, 1,
+     ">3.5,4.5 >0,9 L3 >-1,10.5 >-7,14.5 L6.0 >-4.5,15 L0.5 >3,20.5 L7.5 >5,22.5 >3,27 L6.2 >-1,25.5 L0.5 "
+     ">7.1,29.8 L0.1 >6,23 >7.1,20 L0.1 >1,12 >0,9 >-7.1,8 L0.1 >0,9 >1,12 >5.5,21 >4,24 >-5.5,27 "
+     ">-5.5,30.5"},
 };
 
 class LevelWin : public E2eTest, public ::testing::WithParamInterface<LevelRoute> {};

@@ -8,6 +8,7 @@
 #include <cstdlib>
 
 #include "engine/scene/engine.h"
+#include "engine/time/time.h"
 #include "game/base_enemy.h"
 #include "game/hostage.h"
 #include "game/player_controller.h"
@@ -32,8 +33,9 @@ TEST(Explore, Trace) {
     int frame = 0;
     auto print = [&] {
         game::PlayerController* pc = game::PlayerController::Instance.get();
-        std::printf("t=%5.2f player %s st %d w %d |", frame / 60.0, Describe(g.PlayerPosition()).c_str(),
-                    g.PlayerState(), pc ? static_cast<int>(pc->CurWeaponState) : -1);
+        std::printf("t=%5.2f g%.3f player %s st %d w %d |", frame / 60.0, engine::Time::time(),
+                    Describe(g.PlayerPosition()).c_str(), g.PlayerState(),
+                    pc ? static_cast<int>(pc->CurWeaponState) : -1);
         for (auto& e : game::BaseEnemy::AllEnemys)
             if (e)
                 std::printf(" %s %s st %d", e->name().c_str(), Describe(e->transform().position()).c_str(),

@@ -409,6 +409,8 @@ def level1():
 
 
 def level2():
+    # Crates stand where each guard turns: a player hidden in one steps out behind the guard as it
+    # walks away, within the knife's reach and beyond the distance at which it would sense him.
     lv = Level(2, "Kill", 16, 30, knife=5)
     rooms(lv, [10, 20])
     lv.outline()
@@ -417,9 +419,10 @@ def level2():
     lv.spawn(4, 2.5)
     lv.weapon_point(-4, 5, first=True)
     lv.patrol([(-6, 13), (6, 13)], rot=90)
-    lv.patrol([(6, 17.5), (-6, 17.5)], rot=-90)
+    lv.patrol([(6, 18.5), (-6, 18.5)], rot=-90)
     lv.patrol([(4, 23), (4, 26), (-3, 26), (-3, 23)])
     lv.cover(-6.5, 11.4)
+    lv.cover(-7, 16.5)
     lv.cover(1.5, 15.2)
     lv.cover(6.3, 21.5)
     lv.weapon_point(-6.5, 22)
@@ -448,6 +451,7 @@ def level3():
 
 
 def level4():
+    # Each guard turns beside a crate: a player hidden there steps out behind it as it walks away.
     lv = Level(4, "Hostage", 18, 32, knife=2)
     rooms(lv, [10, 22])
     lv.outline()
@@ -457,7 +461,7 @@ def level4():
     lv.weapon_point(3.5, 4.5, first=True)
     lv.hostage("H1", -7.3, 8)
     lv.patrol([(-7, 16), (7, 16)], rot=90)
-    lv.cover(-7, 12)
+    lv.cover(-7, 14.5)
     lv.cover(0, 19.5)
     lv.cash(7.5, 12)
     lv.hostage("H2", 7.3, 20)
