@@ -6,37 +6,37 @@
 
 #include "app/registration.h"
 #include "engine/anim/animation.h"
-#include "engine/anim/animator.h"
 #include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
-#include "engine/java/java_vm.h"
-#include "sdk/native_sdk_host.h"
 #include "engine/core/random.h"
+#include "engine/java/java_vm.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/platform.h"
+#include "engine/render/primitive_poser.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/save_folder.h"
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
-#include "engine/physics/physics_world.h"
-#include "engine/platform/platform.h"
-#include "engine/render/primitive_poser.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/immediate_gui.h"
 #include "engine/ui/renderer_texture_sink.h"
 #include "engine/ui/sprite_atlas.h"
-#include "engine/ui/immediate_gui.h"
 #include "engine/ui/ui_system.h"
-#include "engine/tween/tween_manager.h"
 #include "game/player_data.h"
+#include "sdk/native_sdk_host.h"
 #include "ui/widgets/widget_registration.h"
 
 namespace app {
 
 // Headless runs step a fixed 1/60 s per frame, so a run is the same whatever the machine's speed.
 class FrameClock : public engine::Clock {
-public:
+  public:
     double Now() override { return now_; }
     void Tick() { now_ += 1.0 / 60.0; }
 
-private:
+  private:
     double now_ = 0;
 };
 
@@ -151,7 +151,9 @@ bool GameApp::running() const {
     return engine_ && presenting_ && engine_->IsRunning() && !engine_->quitRequested();
 }
 
-int GameApp::exitCode() const { return platform_ ? platform_->exitCode() : 0; }
+int GameApp::exitCode() const {
+    return platform_ ? platform_->exitCode() : 0;
+}
 
 void GameApp::Shutdown() {
     if (jvmStarter_.joinable()) jvmStarter_.join();

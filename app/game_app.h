@@ -13,7 +13,7 @@ class PhysicsWorld;
 class RendererTextureSink;
 class UiSystem;
 class ImmediateGui;
-}
+}  // namespace engine
 
 namespace app {
 
@@ -22,7 +22,7 @@ class FrameClock;
 // The whole program: save folder, content, engine systems, the scene, and the frame loop. main()
 // and the end-to-end tests drive it the same way.
 class GameApp {
-public:
+  public:
     GameApp();
     ~GameApp();
     GameApp(const GameApp&) = delete;
@@ -43,7 +43,7 @@ public:
     int exitCode() const;
     const std::string& saveFolder() const { return saveFolder_; }
 
-private:
+  private:
     Options options_;
     FrameClock* clock_ = nullptr;  // null on the wall clock
     std::unique_ptr<engine::Platform> platform_;

@@ -25,7 +25,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out) {
         char x = 0;
         if (std::sscanf(resolution.c_str(), "%d%c%d", &w, &x, &h) != 3 || (x != 'x' && x != 'X') || w < 16 ||
             h < 16 || w > 8192 || h > 8192) {
-            std::fprintf(stderr, "--resolution: expected WxH, for example 1080x1920, got '%s'\n", resolution.c_str());
+            std::fprintf(stderr, "--resolution: expected WxH, for example 1080x1920, got '%s'\n",
+                         resolution.c_str());
             return 2;
         }
         out.width = w;

@@ -12,5 +12,4 @@ void AssertFailed(std::string_view expr, std::string_view file, int line);
 
 }  // namespace engine
 
-#define SS_ASSERT(cond) \
-    ((cond) ? (void)0 : ::engine::AssertFailed(#cond, __FILE__, __LINE__))
+#define SS_ASSERT(cond) ((cond) ? (void)0 : ::engine::AssertFailed(#cond, __FILE__, __LINE__))

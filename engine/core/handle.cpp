@@ -51,6 +51,8 @@ Object* ObjectTable::Resolve(Handle h) {
     return s.generation == h.generation ? s.object : nullptr;
 }
 
-size_t ObjectTable::LiveCount() { return T().live; }
+size_t ObjectTable::LiveCount() {
+    return T().live;
+}
 
 }  // namespace engine

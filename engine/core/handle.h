@@ -18,7 +18,7 @@ class Object;
 
 // Table of live engine objects (game objects and components). Main thread only.
 class ObjectTable {
-public:
+  public:
     static Handle Register(Object* object);
     static void Release(Handle handle);
     static Object* Resolve(Handle handle);
@@ -27,14 +27,14 @@ public:
 
 // Base of everything that can be weakly referenced.
 class Object {
-public:
+  public:
     Object() : handle_(ObjectTable::Register(this)) {}
     virtual ~Object() { ObjectTable::Release(handle_); }
     Object(const Object&) = delete;
     Object& operator=(const Object&) = delete;
     Handle handle() const { return handle_; }
 
-private:
+  private:
     Handle handle_;
 };
 

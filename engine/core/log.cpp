@@ -13,10 +13,14 @@ std::atomic<int> gMinLevel{static_cast<int>(LogLevel::Debug)};
 
 const char* ToString(LogLevel level) {
     switch (level) {
-        case LogLevel::Debug: return "debug";
-        case LogLevel::Info: return "info";
-        case LogLevel::Warning: return "warning";
-        case LogLevel::Error: return "error";
+        case LogLevel::Debug:
+            return "debug";
+        case LogLevel::Info:
+            return "info";
+        case LogLevel::Warning:
+            return "warning";
+        case LogLevel::Error:
+            return "error";
     }
     return "?";
 }
@@ -37,7 +41,11 @@ Log::Sink Log::SetSink(Sink sink) {
     return old;
 }
 
-void Log::SetMinLevel(LogLevel level) { gMinLevel = static_cast<int>(level); }
-LogLevel Log::MinLevel() { return static_cast<LogLevel>(gMinLevel.load()); }
+void Log::SetMinLevel(LogLevel level) {
+    gMinLevel = static_cast<int>(level);
+}
+LogLevel Log::MinLevel() {
+    return static_cast<LogLevel>(gMinLevel.load());
+}
 
 }  // namespace engine

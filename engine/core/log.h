@@ -10,7 +10,7 @@ enum class LogLevel { Debug = 0, Info = 1, Warning = 2, Error = 3 };
 
 // Process-wide log. Safe from any thread. Lines go to stderr unless a sink is installed.
 class Log {
-public:
+  public:
     using Sink = std::function<void(LogLevel, std::string_view)>;
 
     static void Write(LogLevel level, std::string_view text);
@@ -20,15 +20,23 @@ public:
     static LogLevel MinLevel();
 
     template <class... A>
-    static void Debug(const A&... a) { Emit(LogLevel::Debug, a...); }
+    static void Debug(const A&... a) {
+        Emit(LogLevel::Debug, a...);
+    }
     template <class... A>
-    static void Info(const A&... a) { Emit(LogLevel::Info, a...); }
+    static void Info(const A&... a) {
+        Emit(LogLevel::Info, a...);
+    }
     template <class... A>
-    static void Warning(const A&... a) { Emit(LogLevel::Warning, a...); }
+    static void Warning(const A&... a) {
+        Emit(LogLevel::Warning, a...);
+    }
     template <class... A>
-    static void Error(const A&... a) { Emit(LogLevel::Error, a...); }
+    static void Error(const A&... a) {
+        Emit(LogLevel::Error, a...);
+    }
 
-private:
+  private:
     template <class... A>
     static void Emit(LogLevel level, const A&... a) {
         if (level < MinLevel()) return;

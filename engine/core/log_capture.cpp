@@ -9,7 +9,9 @@ LogCapture::LogCapture() {
     });
 }
 
-LogCapture::~LogCapture() { Log::SetSink(std::move(previous_)); }
+LogCapture::~LogCapture() {
+    Log::SetSink(std::move(previous_));
+}
 
 std::vector<LogCapture::Line> LogCapture::Lines() const {
     std::lock_guard lock(mutex_);
@@ -24,7 +26,9 @@ int LogCapture::Count(LogLevel level, std::string_view needle) const {
     return n;
 }
 
-bool LogCapture::Contains(std::string_view needle) const { return Count(LogLevel::Debug, needle) > 0; }
+bool LogCapture::Contains(std::string_view needle) const {
+    return Count(LogLevel::Debug, needle) > 0;
+}
 
 void LogCapture::Clear() {
     std::lock_guard lock(mutex_);

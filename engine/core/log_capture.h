@@ -9,7 +9,7 @@ namespace engine {
 
 // Collects log lines while alive (tests); restores the previous sink on destruction.
 class LogCapture {
-public:
+  public:
     struct Line {
         LogLevel level;
         std::string text;
@@ -25,7 +25,7 @@ public:
     bool Contains(std::string_view needle) const;
     void Clear();
 
-private:
+  private:
     mutable std::mutex mutex_;
     std::vector<Line> lines_;
     Log::Sink previous_;

@@ -15,10 +15,18 @@ vec2 Normalize(const vec2& v) {
     return len > 1e-8f ? v / len : vec2(0);
 }
 
-float Clamp01(float v) { return std::clamp(v, 0.0f, 1.0f); }
-float Clamp(float v, float lo, float hi) { return std::clamp(v, lo, hi); }
-float Lerp(float a, float b, float t) { return a + (b - a) * Clamp01(t); }
-vec3 Lerp(const vec3& a, const vec3& b, float t) { return a + (b - a) * Clamp01(t); }
+float Clamp01(float v) {
+    return std::clamp(v, 0.0f, 1.0f);
+}
+float Clamp(float v, float lo, float hi) {
+    return std::clamp(v, lo, hi);
+}
+float Lerp(float a, float b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
+vec3 Lerp(const vec3& a, const vec3& b, float t) {
+    return a + (b - a) * Clamp01(t);
+}
 
 vec3 MoveTowards(const vec3& from, const vec3& to, float maxStep) {
     vec3 d = to - from;
@@ -96,7 +104,9 @@ float SignedAngle(const vec3& from, const vec3& to, const vec3& axis) {
     return glm::dot(axis, glm::cross(from, to)) < 0 ? -a : a;
 }
 
-float Distance(const vec3& a, const vec3& b) { return glm::length(a - b); }
+float Distance(const vec3& a, const vec3& b) {
+    return glm::length(a - b);
+}
 
 float Repeat(float t, float length) {
     if (length <= 0) return 0;

@@ -29,16 +29,22 @@ quat LookRotation(const vec3& forward, const vec3& up = {0, 1, 0});
 quat AngleAxis(float degrees, const vec3& axis);
 // Euler angles in degrees, applied Z, then X, then Y (the convention of the templates).
 quat Euler(const vec3& degrees);
-vec3 EulerAngles(const quat& q);  // each in [0, 360)
+vec3 EulerAngles(const quat& q);            // each in [0, 360)
 float Angle(const vec3& a, const vec3& b);  // degrees, 0 for a zero vector
 float SignedAngle(const vec3& from, const vec3& to, const vec3& axis);
 float Distance(const vec3& a, const vec3& b);
 float DeltaAngle(float current, float target);  // shortest signed difference, degrees
 float Repeat(float t, float length);
 float PingPong(float t, float length);
-constexpr vec3 Forward() { return {0, 0, 1}; }
-constexpr vec3 Right() { return {1, 0, 0}; }
-constexpr vec3 Up() { return {0, 1, 0}; }
+constexpr vec3 Forward() {
+    return {0, 0, 1};
+}
+constexpr vec3 Right() {
+    return {1, 0, 0};
+}
+constexpr vec3 Up() {
+    return {0, 1, 0};
+}
 }  // namespace math
 
 }  // namespace engine

@@ -3,7 +3,9 @@
 namespace engine {
 
 Random::Random(uint64_t seed) : engine_(seed) {}
-void Random::Seed(uint64_t seed) { engine_.seed(seed); }
+void Random::Seed(uint64_t seed) {
+    engine_.seed(seed);
+}
 
 float Random::Value() {
     // 24 bits give every float step of [0, 1] including 1.
@@ -11,7 +13,9 @@ float Random::Value() {
     return static_cast<float>(engine_() % (kSteps + 1)) / static_cast<float>(kSteps);
 }
 
-float Random::Range(float a, float b) { return a + (b - a) * Value(); }
+float Random::Range(float a, float b) {
+    return a + (b - a) * Value();
+}
 
 int Random::Range(int a, int b) {
     if (b <= a) return a;

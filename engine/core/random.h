@@ -7,7 +7,7 @@ namespace engine {
 // Seeded random source with the engine's conventions:
 // Range(float a, float b) includes both ends; Range(int a, int b) excludes b.
 class Random {
-public:
+  public:
     explicit Random(uint64_t seed = 0x5eed);
     void Seed(uint64_t seed);
     float Range(float a, float b);
@@ -17,7 +17,7 @@ public:
     // The process-wide source that game code draws from (seeded by --seed).
     static Random& Global();
 
-private:
+  private:
     std::mt19937_64 engine_;
 };
 

@@ -9,7 +9,7 @@ namespace engine {
 // objects and components, once their destruction has been flushed at the end of the frame).
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(T* object) : handle_(object ? static_cast<const Object*>(object)->handle() : Handle{}) {}
@@ -33,7 +33,7 @@ public:
     friend bool operator==(const Ref& a, const T* b) { return a.get() == b; }
     friend bool operator==(const Ref& a, std::nullptr_t) { return !a.alive(); }
 
-private:
+  private:
     Handle handle_;
 };
 
@@ -41,5 +41,7 @@ private:
 
 template <class T>
 struct std::hash<engine::Ref<T>> {
-    size_t operator()(const engine::Ref<T>& r) const noexcept { return std::hash<engine::Handle>{}(r.handle()); }
+    size_t operator()(const engine::Ref<T>& r) const noexcept {
+        return std::hash<engine::Handle>{}(r.handle());
+    }
 };

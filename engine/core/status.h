@@ -8,7 +8,7 @@ namespace engine {
 // Result of a step that can fail on bad content or a guarded call: ok, or one message naming
 // the file, field, object or key at fault.
 class Status {
-public:
+  public:
     Status() = default;
     static Status Ok() { return {}; }
     static Status Error(std::string message) {
@@ -23,14 +23,14 @@ public:
         return error_ ? *error_ : kEmpty;
     }
 
-private:
+  private:
     std::optional<std::string> error_;
 };
 
 // A value or an error message.
 template <class T>
 class Result {
-public:
+  public:
     Result(T value) : value_(std::move(value)) {}
     Result(Status error) : error_(std::move(error)) {}
     bool ok() const { return value_.has_value(); }
@@ -43,7 +43,7 @@ public:
     const std::string& message() const { return error_.message(); }
     const Status& status() const { return error_; }
 
-private:
+  private:
     std::optional<T> value_;
     Status error_;
 };

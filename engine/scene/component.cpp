@@ -10,10 +10,16 @@ namespace engine {
 
 Component::~Component() = default;
 
-Transform& Component::transform() const { return gameObject_->transform(); }
-const std::string& Component::name() const { return gameObject_->name(); }
+Transform& Component::transform() const {
+    return gameObject_->transform();
+}
+const std::string& Component::name() const {
+    return gameObject_->name();
+}
 
-bool Component::isActiveAndEnabled() const { return enabled_ && gameObject_->activeInHierarchy(); }
+bool Component::isActiveAndEnabled() const {
+    return enabled_ && gameObject_->activeInHierarchy();
+}
 
 void Component::SetEnabled(bool enabled) {
     if (enabled_ == enabled) return;
@@ -54,7 +60,9 @@ Component* Component::FindInParent(TypeTest test, bool includeInactive) const {
     return nullptr;
 }
 
-void Component::Invoke(std::string_view method, float delay) { InvokeRepeating(method, delay, 0); }
+void Component::Invoke(std::string_view method, float delay) {
+    InvokeRepeating(method, delay, 0);
+}
 
 void Component::InvokeRepeating(std::string_view method, float delay, float period) {
     if (!MethodRegistry::Has(*this, method)) {
@@ -68,12 +76,18 @@ void Component::InvokeRepeating(std::string_view method, float delay, float peri
     });
 }
 
-void Component::CancelInvoke(std::string_view method) { Engine::Current().invoker().Cancel(handle(), method); }
-void Component::CancelInvoke() { Engine::Current().invoker().CancelAll(handle()); }
+void Component::CancelInvoke(std::string_view method) {
+    Engine::Current().invoker().Cancel(handle(), method);
+}
+void Component::CancelInvoke() {
+    Engine::Current().invoker().CancelAll(handle());
+}
 bool Component::IsInvoking(std::string_view method) const {
     return Engine::Current().invoker().IsScheduled(handle(), method);
 }
-bool Component::IsInvoking() const { return Engine::Current().invoker().HasAny(handle()); }
+bool Component::IsInvoking() const {
+    return Engine::Current().invoker().HasAny(handle());
+}
 
 uint64_t Component::StartCoroutine(Coroutine routine) {
     if (!gameObject_->activeInHierarchy()) {
@@ -83,7 +97,11 @@ uint64_t Component::StartCoroutine(Coroutine routine) {
     return Engine::Current().coroutines().Start(handle(), std::move(routine));
 }
 
-void Component::StopCoroutine(uint64_t id) { Engine::Current().coroutines().Stop(id); }
-void Component::StopAllCoroutines() { Engine::Current().coroutines().StopAll(handle()); }
+void Component::StopCoroutine(uint64_t id) {
+    Engine::Current().coroutines().Stop(id);
+}
+void Component::StopAllCoroutines() {
+    Engine::Current().coroutines().StopAll(handle());
+}
 
 }  // namespace engine

@@ -18,7 +18,7 @@ class Transform;
 // physics step, Update and LateUpdate per frame, contact hooks, OnDestroy. Application hooks go to every
 // live component.
 class Component : public Object {
-public:
+  public:
     ~Component() override;
 
     GameObject& gameObject() const { return *gameObject_; }
@@ -81,7 +81,7 @@ public:
         return h;
     }
 
-private:
+  private:
     // The lookups are written once, over a type test, so they need no GameObject definition here.
     using TypeTest = bool (*)(const Component*);
     template <class T>

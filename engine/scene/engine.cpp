@@ -13,7 +13,8 @@ namespace {
 Engine* gCurrent = nullptr;
 }
 
-Engine::Engine(std::unique_ptr<Clock> clock) : clock_(clock ? std::move(clock) : std::make_unique<SteadyClock>()) {
+Engine::Engine(std::unique_ptr<Clock> clock)
+    : clock_(clock ? std::move(clock) : std::make_unique<SteadyClock>()) {
     previous_ = gCurrent;
     gCurrent = this;
     Time::State& t = Time::Mutable();
@@ -40,7 +41,9 @@ Engine& Engine::Current() {
     return *gCurrent;
 }
 
-bool Engine::HasCurrent() { return gCurrent != nullptr; }
+bool Engine::HasCurrent() {
+    return gCurrent != nullptr;
+}
 
 int Engine::AddStage(Stage stage, StageFn fn) {
     int id = nextStageId_++;
@@ -149,9 +152,17 @@ bool Engine::LoadSceneNow(const std::string& name) {
 GameObject* CreateGameObject(std::string name, Transform* parent) {
     return Engine::Current().scene().CreateObject(std::move(name), parent);
 }
-void Destroy(GameObject* go) { Engine::Current().scene().Destroy(go); }
-void Destroy(Component* c) { Engine::Current().scene().Destroy(c); }
-void DontDestroyOnLoad(GameObject* go) { Engine::Current().scene().MarkDontDestroyOnLoad(go); }
-GameObject* FindGameObject(std::string_view name) { return Engine::Current().scene().Find(name); }
+void Destroy(GameObject* go) {
+    Engine::Current().scene().Destroy(go);
+}
+void Destroy(Component* c) {
+    Engine::Current().scene().Destroy(c);
+}
+void DontDestroyOnLoad(GameObject* go) {
+    Engine::Current().scene().MarkDontDestroyOnLoad(go);
+}
+GameObject* FindGameObject(std::string_view name) {
+    return Engine::Current().scene().Find(name);
+}
 
 }  // namespace engine

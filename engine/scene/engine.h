@@ -26,7 +26,7 @@ namespace engine {
 //  7. Deferred destruction, then a pending scene load.
 //  8. Draw stage; end-of-frame routines.
 class Engine {
-public:
+  public:
     enum class Stage { Input, Physics, Contacts, Animate, Draw, Count };
     using StageFn = std::function<void(float dt)>;
 
@@ -72,7 +72,7 @@ public:
     bool LoadSceneNow(const std::string& name);
     const std::string& activeSceneName() const { return activeScene_; }
 
-private:
+  private:
     void RunStage(Stage stage, float dt);
     std::unique_ptr<Clock> clock_;
     std::unique_ptr<Scene> scene_;

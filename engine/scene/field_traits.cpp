@@ -107,7 +107,8 @@ static int Hex(char c) {
 Status FieldTraits<vec4>::Parse(const json& j, vec4& out, FieldContext&) {
     if (j.is_string()) {
         const std::string& s = j.get_ref<const std::string&>();
-        if ((s.size() != 7 && s.size() != 9) || s[0] != '#') return Status::Error("expected a colour #RRGGBB[AA]");
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#')
+            return Status::Error("expected a colour #RRGGBB[AA]");
         float c[4] = {0, 0, 0, 1};
         for (size_t i = 0; i < (s.size() - 1) / 2; ++i) {
             int hi = Hex(s[1 + 2 * i]), lo = Hex(s[2 + 2 * i]);

@@ -21,7 +21,7 @@ class Template;
 // What a field parser may ask of the template being built: refs are resolved once every object of
 // the template exists.
 class FieldContext {
-public:
+  public:
     using Resolver = std::function<GameObject*(const std::string& path)>;
     using Fixup = std::function<Status(const Resolver&)>;
     virtual ~FieldContext() = default;
@@ -81,7 +81,8 @@ struct FieldTraits<quat> {
     static Status Parse(const nlohmann::json& j, quat& out, FieldContext&);
 };
 
-Status ParseEnumValue(const nlohmann::json& j, const std::vector<std::pair<const char*, int>>& names, int& out);
+Status ParseEnumValue(const nlohmann::json& j, const std::vector<std::pair<const char*, int>>& names,
+                      int& out);
 
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
@@ -131,7 +132,8 @@ struct FieldTraits<Ref<T>> {
             if constexpr (std::is_same_v<T, GameObject>) {
                 *target = Ref<GameObject>(go);
             } else {
-                Component* c = FirstComponentOfType(*go, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
+                Component* c =
+                    FirstComponentOfType(*go, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
                 if (!c) return Status::Error("object '" + path + "' has no component of the field's type");
                 *target = Ref<T>(static_cast<T*>(c));
             }
@@ -143,7 +145,7 @@ struct FieldTraits<Ref<T>> {
 
 // A reference to another template by resource path, loaded on first use.
 class TemplateRef {
-public:
+  public:
     TemplateRef() = default;
     explicit TemplateRef(std::string path) : path_(std::move(path)) {}
     const std::string& path() const { return path_; }
@@ -151,7 +153,7 @@ public:
     // The loaded template, or null with an error log.
     const Template* get() const;
 
-private:
+  private:
     std::string path_;
     mutable const Template* cached_ = nullptr;
 };

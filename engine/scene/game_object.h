@@ -16,7 +16,7 @@ class Template;
 // A node of the scene: name, active flag, layer, a Transform (always the first component) and
 // components. Made by Scene::CreateObject or by instantiating a template.
 class GameObject : public Object {
-public:
+  public:
     ~GameObject() override;
 
     const std::string& name() const { return name_; }
@@ -86,7 +86,7 @@ public:
     const TemplateNode* sourceNode() const { return sourceNode_; }
     const Template* sourceTemplate() const { return sourceTemplate_; }
 
-private:
+  private:
     friend class Scene;
     friend class TemplateInstantiator;
     GameObject(Scene& scene, std::string name);

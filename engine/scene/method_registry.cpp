@@ -36,7 +36,9 @@ void MethodRegistry::Add(std::string name, std::type_index type, Probe probe, Th
     list.push_back({type, probe, std::move(thunk)});
 }
 
-bool MethodRegistry::Has(Component& c, std::string_view name) { return Find(c, name) != nullptr; }
+bool MethodRegistry::Has(Component& c, std::string_view name) {
+    return Find(c, name) != nullptr;
+}
 
 bool MethodRegistry::Call(Component& c, std::string_view name) {
     const Entry* e = Find(c, name);

@@ -34,8 +34,12 @@ std::optional<std::string> ReadFile(const fs::path& p) {
 }
 }  // namespace
 
-void Resources::SetRoots(std::vector<fs::path> roots) { C().roots = std::move(roots); }
-const std::vector<fs::path>& Resources::Roots() { return C().roots; }
+void Resources::SetRoots(std::vector<fs::path> roots) {
+    C().roots = std::move(roots);
+}
+const std::vector<fs::path>& Resources::Roots() {
+    return C().roots;
+}
 
 std::vector<std::string>& Resources::LoadingStack() {
     static std::vector<std::string> stack;
@@ -60,7 +64,8 @@ bool Resources::Exists(const std::string& path) {
 
 Result<const Template*> Resources::TryLoad(const std::string& path) {
     Cache& c = C();
-    if (auto it = c.templates.find(path); it != c.templates.end()) return static_cast<const Template*>(it->second.get());
+    if (auto it = c.templates.find(path); it != c.templates.end())
+        return static_cast<const Template*>(it->second.get());
     auto& stack = LoadingStack();
     if (std::find(stack.begin(), stack.end(), path) != stack.end()) {
         std::string chain;
@@ -68,7 +73,9 @@ Result<const Template*> Resources::TryLoad(const std::string& path) {
         return Status::Error("template cycle: " + chain + path);
     }
     fs::path file = FindFile(path, {".json"});
-    if (file.empty()) return Status::Error("missing template '" + path + "' (no " + path + ".json under the content roots)");
+    if (file.empty())
+        return Status::Error("missing template '" + path + "' (no " + path +
+                             ".json under the content roots)");
     std::optional<std::string> text = ReadFile(file);
     if (!text) return Status::Error(file.string() + ": cannot be read");
     stack.push_back(path);

@@ -16,7 +16,7 @@ class Template;
 // "<root>/<path>.json"; text assets are "<root>/<path>" with or without ".json"/".txt".
 // Loaded templates and texts are cached for the life of the process.
 class Resources {
-public:
+  public:
     static void SetRoots(std::vector<std::filesystem::path> roots);
     static const std::vector<std::filesystem::path>& Roots();
     // The template, or null with the content error logged (file and JSON path).
@@ -24,11 +24,12 @@ public:
     static Result<const Template*> TryLoad(const std::string& path);
     static std::optional<std::string> LoadText(const std::string& path);
     // A file under the roots with one of the extensions ("" for none), or empty.
-    static std::filesystem::path FindFile(const std::string& path, const std::vector<std::string>& extensions);
+    static std::filesystem::path FindFile(const std::string& path,
+                                          const std::vector<std::string>& extensions);
     static bool Exists(const std::string& path);
     static void ClearCache();
 
-private:
+  private:
     friend class Template;
     static std::vector<std::string>& LoadingStack();
 };

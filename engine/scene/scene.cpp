@@ -196,7 +196,8 @@ void Scene::Destroy(GameObject* go) {
 void Scene::Destroy(Component* c) {
     if (!c || c->destroying_) return;
     if (dynamic_cast<Transform*>(c)) {
-        Log::Error("Destroy: the transform of ", c->gameObject().name(), " cannot be removed; destroy the object");
+        Log::Error("Destroy: the transform of ", c->gameObject().name(),
+                   " cannot be removed; destroy the object");
         return;
     }
     componentDestroyQueue_.emplace_back(c);
@@ -274,8 +275,8 @@ void Scene::MarkDontDestroyOnLoad(GameObject* go) {
     if (!go) return;
     Transform* root = go->transform().root();
     if (root != &go->transform())
-        Log::Warning("DontDestroyOnLoad: ", go->name(), " is not a root; its root ", root->gameObject().name(),
-                     " is kept instead");
+        Log::Warning("DontDestroyOnLoad: ", go->name(), " is not a root; its root ",
+                     root->gameObject().name(), " is kept instead");
     root->gameObject().dontDestroyOnLoad_ = true;
 }
 

@@ -15,7 +15,7 @@ class Engine;
 
 // Owns every game object and drives their lifecycle. Main thread only.
 class Scene {
-public:
+  public:
     explicit Scene(Engine& engine);
     ~Scene();
     Scene(const Scene&) = delete;
@@ -78,7 +78,7 @@ public:
 
     Engine& engine() const { return engine_; }
 
-private:
+  private:
     friend class GameObject;
     friend class Component;
     friend class Transform;

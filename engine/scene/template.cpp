@@ -24,7 +24,8 @@ struct ErrorSax : nlohmann::json_sax<json> {
     bool end_object() override { return true; }
     bool start_array(std::size_t) override { return true; }
     bool end_array() override { return true; }
-    bool parse_error(std::size_t position, const std::string&, const nlohmann::detail::exception& ex) override {
+    bool parse_error(std::size_t position, const std::string&,
+                     const nlohmann::detail::exception& ex) override {
         message = "JSON syntax error at byte " + std::to_string(position) + ": " + ex.what();
         return false;
     }
@@ -40,14 +41,15 @@ Status ParseVec3(const json& j, vec3& out) {
 }
 
 class Parser {
-public:
+  public:
     Parser(const std::string& file) : file_(file) {}
 
     Status Node(const json& j, const std::string& path, TemplateNode& out) {
         if (!j.is_object()) return Err(path, "expected an object");
         out.jsonPath = path;
-        static const std::set<std::string> kKeys = {"name", "active", "layer", "position", "rotation", "scale",
-                                                    "components", "children", "template", "override"};
+        static const std::set<std::string> kKeys = {"name",     "active",  "layer",      "position",
+                                                    "rotation", "scale",   "components", "children",
+                                                    "template", "override"};
         for (const auto& [key, value] : j.items())
             if (!kKeys.count(key)) return Err(path + "." + key, "unknown key");
         if (j.contains("name")) {
@@ -82,7 +84,8 @@ public:
                 }
                 out.rotation = glm::normalize(quat(f[3], f[0], f[1], f[2]));
             } else {
-                if (Status s = ParseVec3(r, v); !s) return Err(path + ".rotation", "expected Euler degrees [x, y, z]");
+                if (Status s = ParseVec3(r, v); !s)
+                    return Err(path + ".rotation", "expected Euler degrees [x, y, z]");
                 out.rotation = math::Euler(v);
             }
         }
@@ -114,8 +117,9 @@ public:
         return Status::Ok();
     }
 
-private:
-    Status Components(const json& j, const char* key, const std::string& path, std::vector<ComponentSpec>& out) {
+  private:
+    Status Components(const json& j, const char* key, const std::string& path,
+                      std::vector<ComponentSpec>& out) {
         if (!j.contains(key)) return Status::Ok();
         const json& list = j[key];
         std::string p = path + "." + key;
@@ -134,7 +138,9 @@ private:
         }
         return Status::Ok();
     }
-    Status Err(const std::string& path, const std::string& msg) { return Status::Error(file_ + ": " + path + ": " + msg); }
+    Status Err(const std::string& path, const std::string& msg) {
+        return Status::Error(file_ + ": " + path + ": " + msg);
+    }
     const std::string& file_;
 };
 

@@ -41,9 +41,9 @@ struct TemplateNode {
 
 // A parsed template file: a tree of objects, or a scene (several roots).
 class Template {
-public:
-    const std::string& path() const { return path_; }   // resource path, "Guards/PatrollEnemy"
-    const std::string& file() const { return file_; }   // file on disk
+  public:
+    const std::string& path() const { return path_; }  // resource path, "Guards/PatrollEnemy"
+    const std::string& file() const { return file_; }  // file on disk
     bool isScene() const { return isScene_; }
     const std::vector<TemplateNode>& roots() const { return roots_; }
     const TemplateNode& root() const { return roots_.front(); }
@@ -52,7 +52,7 @@ public:
     static Result<std::unique_ptr<Template>> Parse(const std::string& path, const std::string& file,
                                                    const std::string& text);
 
-private:
+  private:
     std::string path_;
     std::string file_;
     bool isScene_ = false;
@@ -61,11 +61,11 @@ private:
 
 struct InstantiateOptions {
     Transform* parent = nullptr;
-    bool worldPositionStays = false;   // with a parent: place at the template pose in world space
-    std::optional<vec3> position;      // world position of the root
-    std::optional<quat> rotation;      // world rotation of the root
-    bool bringToLife = true;           // false: build only (the content checker)
-    std::optional<bool> active;        // overrides the root's active flag
+    bool worldPositionStays = false;  // with a parent: place at the template pose in world space
+    std::optional<vec3> position;     // world position of the root
+    std::optional<quat> rotation;     // world rotation of the root
+    bool bringToLife = true;          // false: build only (the content checker)
+    std::optional<bool> active;       // overrides the root's active flag
 };
 
 // Builds a template into the current scene. Objects come to life (Awake) only after the whole tree
@@ -73,7 +73,8 @@ struct InstantiateOptions {
 // logged with the file and JSON path, and null is returned.
 GameObject* Instantiate(const Template& t, const InstantiateOptions& options = {});
 GameObject* Instantiate(const Template& t, Transform* parent, bool worldPositionStays = false);
-GameObject* Instantiate(const Template& t, const vec3& position, const quat& rotation, Transform* parent = nullptr);
+GameObject* Instantiate(const Template& t, const vec3& position, const quat& rotation,
+                        Transform* parent = nullptr);
 // A clone of a live object built from a template: its subtree is rebuilt from the same template node,
 // refs inside it point into the clone and refs outside it keep pointing at the originals.
 GameObject* Instantiate(GameObject& original, Transform* parent = nullptr, bool worldPositionStays = false);

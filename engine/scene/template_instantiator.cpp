@@ -30,8 +30,9 @@ static FieldContext::Resolver RootResolver(GameObject* root) {
     };
 }
 
-Status TemplateInstantiator::Build(const TemplateNode& node, const Template& file, Transform* parent, GameObject*& out,
-                                   Resolver outerResolver, Ref<GameObject> recordRoot, bool recordGiven) {
+Status TemplateInstantiator::Build(const TemplateNode& node, const Template& file, Transform* parent,
+                                   GameObject*& out, Resolver outerResolver, Ref<GameObject> recordRoot,
+                                   bool recordGiven) {
     scopes_.push_back({std::move(outerResolver), &file, nullptr, recordRoot, recordGiven});
     Scope& scope = scopes_.back();
     Status s = BuildNode(node, parent, scope, out);
@@ -52,7 +53,8 @@ void TemplateInstantiator::RefreshActive(GameObject& go) {
     scene_.RecomputeActive(go, parent ? parent->activeInHierarchy() : true, changed);
 }
 
-Status TemplateInstantiator::BuildNode(const TemplateNode& node, Transform* parent, Scope& scope, GameObject*& out) {
+Status TemplateInstantiator::BuildNode(const TemplateNode& node, Transform* parent, Scope& scope,
+                                       GameObject*& out) {
     GameObject* go = nullptr;
     if (node.nested) {
         const TemplateNode& inner = node.nested->root();
@@ -98,8 +100,8 @@ Status TemplateInstantiator::BuildNode(const TemplateNode& node, Transform* pare
     return Status::Ok();
 }
 
-Status TemplateInstantiator::ApplyComponents(GameObject& go, const std::vector<ComponentSpec>& specs, Scope& scope,
-                                             bool create) {
+Status TemplateInstantiator::ApplyComponents(GameObject& go, const std::vector<ComponentSpec>& specs,
+                                             Scope& scope, bool create) {
     for (const ComponentSpec& spec : specs) {
         const ComponentRegistry::TypeInfo* type = registry_.Find(spec.type);
         if (!type) return Err(scope, spec.jsonPath, "unknown component type '" + spec.type + "'");
@@ -108,7 +110,8 @@ Status TemplateInstantiator::ApplyComponents(GameObject& go, const std::vector<C
             if (!type->create) return Err(scope, spec.jsonPath, "'" + spec.type + "' cannot be created");
             auto made = type->create();
             if (dynamic_cast<Transform*>(made.get())) {
-                // A special transform (a RectTransform) replaces the default one before anything refers to it.
+                // A special transform (a RectTransform) replaces the default one before anything refers to
+                // it.
                 Transform* old = go.transform_;
                 auto* nt = static_cast<Transform*>(made.get());
                 nt->gameObject_ = &go;
@@ -132,7 +135,9 @@ Status TemplateInstantiator::ApplyComponents(GameObject& go, const std::vector<C
                     c = existing;
                     break;
                 }
-            if (!c) return Err(scope, spec.jsonPath, "the nested template has no '" + spec.type + "' to override");
+            if (!c)
+                return Err(scope, spec.jsonPath,
+                           "the nested template has no '" + spec.type + "' to override");
         }
         for (const auto& [field, value] : spec.fields.items()) {
             std::string fieldPath = spec.jsonPath + "." + field;
@@ -163,7 +168,8 @@ Status TemplateInstantiator::Finish() {
     return Status::Ok();
 }
 
-GameObject* TemplateInstantiator::Place(const TemplateNode& node, const Template& file, const InstantiateOptions& o) {
+GameObject* TemplateInstantiator::Place(const TemplateNode& node, const Template& file,
+                                        const InstantiateOptions& o) {
     Engine& engine = Engine::Current();
     Scene& scene = engine.scene();
     TemplateInstantiator builder(scene, engine.registry());
@@ -209,7 +215,8 @@ GameObject* TemplateInstantiator::Clone(GameObject& original, Transform* parent,
         if (!target) return nullptr;
         if (!target->IsChildOf(o->transform())) return &target->gameObject();
         std::vector<std::string> rel;
-        for (Transform* t = target; t != &o->transform(); t = t->parent()) rel.push_back(t->gameObject().name());
+        for (Transform* t = target; t != &o->transform(); t = t->parent())
+            rel.push_back(t->gameObject().name());
         GameObject* c = clone->get();
         Transform* mapped = c ? &c->transform() : nullptr;
         for (auto it = rel.rbegin(); mapped && it != rel.rend(); ++it) mapped = mapped->Find(*it);
@@ -323,8 +330,12 @@ GameObject* Instantiate(GameObject& original, Transform* parent, bool worldPosit
     return TemplateInstantiator::Clone(original, parent, worldPositionStays);
 }
 
-Status InstantiateScene(const Template& t) { return TemplateInstantiator::PlaceScene(t); }
+Status InstantiateScene(const Template& t) {
+    return TemplateInstantiator::PlaceScene(t);
+}
 
-Status CheckTemplate(const Template& t) { return TemplateInstantiator::Check(t); }
+Status CheckTemplate(const Template& t) {
+    return TemplateInstantiator::Check(t);
+}
 
 }  // namespace engine

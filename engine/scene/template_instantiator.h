@@ -15,18 +15,19 @@ class ComponentRegistry;
 // Builds the objects of a template node tree: components from the registry, field values, nested
 // templates with overrides, then refs once every object exists. Nothing comes to life while building.
 class TemplateInstantiator : public FieldContext {
-public:
+  public:
     TemplateInstantiator(Scene& scene, const ComponentRegistry& registry);
 
     // Builds, places and (optionally) brings to life one node tree; null after a logged content error.
-    static GameObject* Place(const TemplateNode& node, const Template& file, const InstantiateOptions& options);
+    static GameObject* Place(const TemplateNode& node, const Template& file,
+                             const InstantiateOptions& options);
     static GameObject* Clone(GameObject& original, Transform* parent, bool worldPositionStays);
     static Status PlaceScene(const Template& t);
     static Status Check(const Template& t);
 
     void Defer(Fixup fixup) override;
 
-private:
+  private:
     struct Scope {
         Resolver resolve;
         const Template* file = nullptr;
@@ -35,11 +36,13 @@ private:
         bool recordGiven = false;
     };
     Status Build(const TemplateNode& node, const Template& file, Transform* parent, GameObject*& out,
-                 Resolver outerResolver = nullptr, Ref<GameObject> recordRoot = nullptr, bool recordGiven = false);
+                 Resolver outerResolver = nullptr, Ref<GameObject> recordRoot = nullptr,
+                 bool recordGiven = false);
     Status Finish();
     Status BuildNode(const TemplateNode& node, Transform* parent, Scope& scope, GameObject*& out);
     void Record(GameObject& go, const TemplateNode& node, Scope& scope);
-    Status ApplyComponents(GameObject& go, const std::vector<ComponentSpec>& specs, Scope& scope, bool create);
+    Status ApplyComponents(GameObject& go, const std::vector<ComponentSpec>& specs, Scope& scope,
+                           bool create);
     Status Err(const Scope& scope, const std::string& path, const std::string& msg) const;
     void RefreshActive(GameObject& go);
     Scene& scene_;

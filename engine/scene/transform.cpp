@@ -43,7 +43,9 @@ glm::mat4 Transform::localToWorld() const {
     return parent_ ? parent_->localToWorld() * m : m;
 }
 
-glm::mat4 Transform::worldToLocal() const { return glm::inverse(localToWorld()); }
+glm::mat4 Transform::worldToLocal() const {
+    return glm::inverse(localToWorld());
+}
 
 vec3 Transform::position() const {
     if (!parent_) return localPosition_;
@@ -90,8 +92,12 @@ void Transform::Translate(const vec3& delta, bool worldSpace) {
     SetPosition(position() + (worldSpace ? delta : rotation() * delta));
 }
 
-vec3 Transform::TransformPoint(const vec3& p) const { return vec3(localToWorld() * vec4(p, 1)); }
-vec3 Transform::InverseTransformPoint(const vec3& p) const { return vec3(worldToLocal() * vec4(p, 1)); }
+vec3 Transform::TransformPoint(const vec3& p) const {
+    return vec3(localToWorld() * vec4(p, 1));
+}
+vec3 Transform::InverseTransformPoint(const vec3& p) const {
+    return vec3(worldToLocal() * vec4(p, 1));
+}
 
 void Transform::DetachFromParent() {
     if (!parent_) return;
@@ -124,7 +130,8 @@ void Transform::SetParent(Transform* parent, bool worldPositionStays) {
         localPosition_ = parent ? vec3(parent->worldToLocal() * vec4(wp, 1)) : wp;
         localRotation_ = glm::normalize(parent ? glm::inverse(parent->rotation()) * wr : wr);
         vec3 ps = parent ? parent->lossyScale() : vec3(1);
-        localScale_ = vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
+        localScale_ =
+            vec3(ps.x != 0 ? ws.x / ps.x : 0, ps.y != 0 ? ws.y / ps.y : 0, ps.z != 0 ? ws.z / ps.z : 0);
     }
     Changed();
     gameObject().scene().OnReparented(gameObject(), wasRoot, wasActive);
@@ -193,6 +200,8 @@ void Transform::SetSiblingIndex(int index) {
     if (parent_) parent_->OnChildrenChanged();
 }
 
-void Transform::SetAsLastSibling() { SetSiblingIndex(1 << 30); }
+void Transform::SetAsLastSibling() {
+    SetSiblingIndex(1 << 30);
+}
 
 }  // namespace engine

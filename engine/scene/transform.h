@@ -12,17 +12,26 @@ namespace engine {
 // Local pose (position, rotation, scale) under an ordered parent; world values are derived.
 // Euler angles are degrees, applied Z, X, then Y.
 class Transform : public Component {
-public:
+  public:
     ~Transform() override;
 
     vec3 localPosition() const { return localPosition_; }
-    void SetLocalPosition(const vec3& p) { localPosition_ = p; Changed(); }
+    void SetLocalPosition(const vec3& p) {
+        localPosition_ = p;
+        Changed();
+    }
     quat localRotation() const { return localRotation_; }
-    void SetLocalRotation(const quat& q) { localRotation_ = glm::normalize(q); Changed(); }
+    void SetLocalRotation(const quat& q) {
+        localRotation_ = glm::normalize(q);
+        Changed();
+    }
     vec3 localEulerAngles() const { return math::EulerAngles(localRotation_); }
     void SetLocalEulerAngles(const vec3& e) { SetLocalRotation(math::Euler(e)); }
     vec3 localScale() const { return localScale_; }
-    void SetLocalScale(const vec3& s) { localScale_ = s; Changed(); }
+    void SetLocalScale(const vec3& s) {
+        localScale_ = s;
+        Changed();
+    }
 
     vec3 position() const;
     void SetPosition(const vec3& p);
@@ -69,7 +78,7 @@ public:
     // `worldPositionStays`. Special transforms copy their own placement too.
     virtual void CopyPlacementFrom(const Transform& source, bool worldPositionStays);
 
-protected:
+  protected:
     // After SetParent: the previous parent (may be null) and whether the world pose was kept.
     virtual void OnParentChanged(Transform* /*oldParent*/, bool /*worldPositionStays*/) {}
     // After any change of this transform's local values or sibling place.
@@ -78,7 +87,7 @@ protected:
     virtual void OnChildrenChanged() {}
     void Changed();
 
-private:
+  private:
     friend class GameObject;
     friend class Scene;
     friend class TemplateInstantiator;

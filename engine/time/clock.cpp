@@ -10,6 +10,8 @@ static double SteadySeconds() {
 }
 
 SteadyClock::SteadyClock() : origin_(SteadySeconds()) {}
-double SteadyClock::Now() { return SteadySeconds() - origin_; }
+double SteadyClock::Now() {
+    return SteadySeconds() - origin_;
+}
 
 }  // namespace engine

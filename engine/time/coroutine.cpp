@@ -30,7 +30,9 @@ void WaitForEndOfFrame::await_suspend(Coroutine::Handle h) const noexcept {
     h.promise().wait = Coroutine::WaitKind::EndOfFrame;
 }
 
-CoroutineRunner::~CoroutineRunner() { Clear(); }
+CoroutineRunner::~CoroutineRunner() {
+    Clear();
+}
 
 void CoroutineRunner::Clear() {
     auto items = std::move(items_);

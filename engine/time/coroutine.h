@@ -11,7 +11,7 @@ namespace engine {
 // A waiting routine: `Coroutine Blink() { co_await WaitForSeconds(0.5f); ... }`, started with
 // Component::StartCoroutine. It runs to its first wait at once, then resumes on game time.
 class Coroutine {
-public:
+  public:
     enum class WaitKind { None, Seconds, NextFrame, EndOfFrame };
     struct promise_type {
         WaitKind wait = WaitKind::None;
@@ -41,7 +41,7 @@ public:
     }
     Handle Release() { return std::exchange(h_, {}); }
 
-private:
+  private:
     Handle h_;
 };
 
@@ -71,7 +71,7 @@ struct WaitForEndOfFrame {
 // Owns the running routines of one engine. Routines are keyed by owner so that switching the owner
 // off or destroying it stops them.
 class CoroutineRunner {
-public:
+  public:
     ~CoroutineRunner();
     // Runs the routine to its first wait; keeps it if it has not finished. Returns an id for Stop.
     uint64_t Start(engine::Handle owner, Coroutine routine);
@@ -83,7 +83,7 @@ public:
     size_t Count() const { return items_.size(); }
     void Clear();
 
-private:
+  private:
     struct Item {
         uint64_t id;
         engine::Handle owner;

@@ -11,7 +11,7 @@ namespace engine {
 // Delayed and repeating calls keyed by (owner, method name), on game time. Due calls run in due-time
 // order, ties in scheduling order; calls scheduled or cancelled during a pass take effect at once.
 class Invoker {
-public:
+  public:
     void Schedule(Handle owner, std::string name, double due, float period, std::function<void()> call);
     void Cancel(Handle owner, std::string_view name);  // every pending call of that name
     void CancelAll(Handle owner);
@@ -22,7 +22,7 @@ public:
     size_t Count() const { return entries_.size(); }
     void Clear() { entries_.clear(); }
 
-private:
+  private:
     struct Entry {
         Handle owner;
         std::string name;

@@ -10,7 +10,7 @@ class Clock;
 // - real time since start-up: read fresh from the clock at every query, runs through pauses;
 // - fixed step: 0.02 s; fixedTime is the game time at the start of the latest step.
 class Time {
-public:
+  public:
     static constexpr float kFixedDeltaTime = 0.02f;
     static constexpr float kMaxDeltaTime = 0.1f;
     static constexpr int kMaxFixedStepsPerFrame = 5;
@@ -18,7 +18,9 @@ public:
     static constexpr double kDueEpsilon = 1e-5;
 
     static float deltaTime() { return state_.inFixedStep ? kFixedDeltaTime : state_.deltaTime; }
-    static float time() { return state_.inFixedStep ? static_cast<float>(state_.fixedTime) : static_cast<float>(state_.time); }
+    static float time() {
+        return state_.inFixedStep ? static_cast<float>(state_.fixedTime) : static_cast<float>(state_.time);
+    }
     static double timeAsDouble() { return state_.time; }
     static float fixedDeltaTime() { return kFixedDeltaTime; }
     static float fixedTime() { return static_cast<float>(state_.fixedTime); }
@@ -38,7 +40,7 @@ public:
     };
     static State& Mutable() { return state_; }
 
-private:
+  private:
     static State state_;
 };
 

@@ -23,8 +23,8 @@ struct Sprite {
 
 // The sprites of every screen, drawn by our own code into one RGBA atlas at start-up: rounded
 // panels and their shadow, pill buttons, bars, circles, arrows, coin, gem, lock, padlock, star,
-// weapon silhouettes, question and exclamation marks, check, cross, a play mark, heart, gear and avatar. Shapes meant to be
-// tinted are white; the coin and the gem carry their colours.
+// weapon silhouettes, question and exclamation marks, check, cross, a play mark, heart, gear and avatar.
+// Shapes meant to be tinted are white; the coin and the gem carry their colours.
 class SpriteAtlas {
   public:
     static SpriteAtlas& Instance();

@@ -171,7 +171,8 @@ void UiFrameBuilder::Emit(UiDrawList& out, const Item& item, UiStencil mode, uin
     auto count = static_cast<uint32_t>(scratch_.indices.size());
     if (!out.commands.empty()) {
         UiDrawCmd& last = out.commands.back();
-        bool mergeable = mode == UiStencil::None || mode == UiStencil::Test || mode == UiStencil::TestNotEqual;
+        bool mergeable =
+            mode == UiStencil::None || mode == UiStencil::Test || mode == UiStencil::TestNotEqual;
         if (mergeable && last.texture == tex && last.stencil == mode && last.stencilRef == ref &&
             last.colorWrite == colorWrite && last.clip == item.clip &&
             (!item.clip || (last.clipX == item.clipRect.x && last.clipY == item.clipRect.y &&

@@ -14,7 +14,7 @@ namespace testing_support {
 
 // A headless engine on a manual clock, with a scratch content root for templates written by the test.
 class EngineFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         auto clock = std::make_unique<engine::ManualClock>();
         clock_ = clock.get();

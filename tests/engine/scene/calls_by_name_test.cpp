@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 class Caller : public Component {
-public:
+  public:
     void Tick() { fired.push_back(Time::time()); }
     Coroutine Blink() {
         ++routineSteps;
@@ -33,7 +33,7 @@ struct CallCase {
 };
 
 class CallsByNameTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         MethodRegistry::Register<Caller>("Tick", &Caller::Tick);
@@ -45,11 +45,21 @@ TEST_F(CallsByNameTest, DelayedCallsTable) {
     std::vector<CallCase> cases = {
         {"fires at the first frame reaching its time", nullptr, false, 5, {0.06f}},
         {"a pause holds it",
-         [](Caller&, engine::Engine& e, GameObject&) { e.SetPaused(true); }, false, 5, {}},
+         [](Caller&, engine::Engine& e, GameObject&) { e.SetPaused(true); },
+         false,
+         5,
+         {}},
         {"repeating keeps its period", nullptr, true, 12, {0.06f, 0.12f, 0.18f, 0.24f}},
-        {"cancel stops it", [](Caller& c, engine::Engine&, GameObject&) { c.CancelInvoke("Tick"); }, true, 12, {}},
+        {"cancel stops it",
+         [](Caller& c, engine::Engine&, GameObject&) { c.CancelInvoke("Tick"); },
+         true,
+         12,
+         {}},
         {"switched off still runs",
-         [](Caller&, engine::Engine&, GameObject& go) { go.SetActive(false); }, false, 5, {0.06f}},
+         [](Caller&, engine::Engine&, GameObject& go) { go.SetActive(false); },
+         false,
+         5,
+         {0.06f}},
     };
     for (const auto& tc : cases) {
         SCOPED_TRACE(tc.name);
@@ -65,7 +75,8 @@ TEST_F(CallsByNameTest, DelayedCallsTable) {
         if (tc.act) tc.act(*c, engine(), *go);
         Step(tc.frames, f);
         ASSERT_EQ(c->fired.size(), tc.expected.size());
-        for (size_t i = 0; i < tc.expected.size(); ++i) EXPECT_NEAR(c->fired[i] - start, tc.expected[i], 1e-4);
+        for (size_t i = 0; i < tc.expected.size(); ++i)
+            EXPECT_NEAR(c->fired[i] - start, tc.expected[i], 1e-4);
         engine().SetPaused(false);
         c->CancelInvoke();
         Destroy(go);

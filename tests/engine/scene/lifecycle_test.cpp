@@ -13,7 +13,7 @@ std::vector<std::string> gEvents;
 
 // Records every hook it receives as "<object>.<hook>".
 class Recorder : public Component {
-public:
+  public:
     std::string tag() const { return gameObject().name(); }
     void Awake() override { gEvents.push_back(tag() + ".Awake"); }
     void OnEnable() override { gEvents.push_back(tag() + ".OnEnable"); }
@@ -43,7 +43,7 @@ size_t IndexOf(const std::string& e) {
 }
 
 class LifecycleTest : public testing_support::EngineFixture {
-protected:
+  protected:
     void SetUp() override {
         EngineFixture::SetUp();
         gEvents.clear();
@@ -80,8 +80,8 @@ TEST_F(LifecycleTest, InactiveObjectComesToLifeOnFirstActivation) {
     go->SetActive(false);
     go->SetActive(true);
     Step(1);
-    EXPECT_EQ(gEvents, (std::vector<std::string>{"Late.Awake", "Late.OnEnable", "Late.OnDisable", "Late.OnEnable",
-                                                 "Late.Start"}));
+    EXPECT_EQ(gEvents, (std::vector<std::string>{"Late.Awake", "Late.OnEnable", "Late.OnDisable",
+                                                 "Late.OnEnable", "Late.Start"}));
 }
 
 TEST_F(LifecycleTest, ObjectMadeDuringUpdateAwakesAtOnceAndStartsNextFrame) {

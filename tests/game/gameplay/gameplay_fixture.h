@@ -1,9 +1,9 @@
 #pragma once
 #include <functional>
-#include "app/registration.h"
 #include <memory>
 #include <string>
 #include <vector>
+#include "app/registration.h"
 
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_system.h"
