@@ -213,6 +213,9 @@ TEST(CallbackSlots, DirectDeliveriesPassCodesAndKeysAsReceived) {
 
 TEST(CallbackSlots, StoresAndDeliveriesFromManyThreads) {
     std::atomic<int> delivered{0};
+    // One action is armed before the threads start, so at least one delivery finds it however the
+    // threads are scheduled.
+    NBGSDKCallback::userSourceAction.Set([&](bool, std::string) { ++delivered; });
     std::vector<std::thread> threads;
     for (int t = 0; t < 8; ++t) {
         threads.emplace_back([&, t] {
