@@ -381,7 +381,22 @@ class Level:
                 "components": [{"type": "LevelController", "SkinPoint": "SkinPoint", "LevelType": self.kind,
                                 "KnifeNum": ammo[0], "GunNum": ammo[1], "RifleNum": ammo[2]},
                                {"type": "NavMeshSurface", "cellSize": 0.2, "cellHeight": 0.1}],
-                "children": self.children + [{"name": "Routes", "children": self.routes}]}
+                "children": self.children + [{"name": "Routes", "children": self.routes}, arrow_tip()]}
+
+
+def arrow_tip():
+    """The guide path toward the first weapon: dot and head cells, copied along the path and placed
+    0.5 m above the floor, facing along it (+z). The two cells stay switched off as templates."""
+    color = "#7FF0C0"
+    cube = {"name": "Cube", "active": False, "children": [
+        mesh("Dot", "Box", color, [0, -0.45, 0], [0.3, 0.04, 0.3], rot=[0, 45, 0], shader="Unlit")]}
+    head = {"name": "Arrow", "active": False, "children": [
+        mesh("Left", "Box", color, [-0.22, -0.45, -0.1], [0.16, 0.04, 0.75], rot=[0, 45, 0], shader="Unlit"),
+        mesh("Right", "Box", color, [0.22, -0.45, -0.1], [0.16, 0.04, 0.75], rot=[0, -45, 0], shader="Unlit")]}
+    return {"name": "ArrowTip",
+            "components": [{"type": "ArrowTip", "Arrow": "ArrowTip/Arrow", "Cube": "ArrowTip/Cube",
+                            "CellLength": 1.2, "TimePerItem": 0.12}],
+            "children": [head, cube]}
 
 
 def rooms(lv, splits):

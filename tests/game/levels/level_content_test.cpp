@@ -30,6 +30,7 @@
 #include "game/virtual_camera.h"
 #include "game/win_obj.h"
 #include "tests/game/levels/level_world.h"
+#include "ui/hud/arrow_tip.h"
 
 namespace {
 
@@ -138,10 +139,14 @@ TEST_P(EveryLevel, LoadsCleanlyWithItsExitReachableBehindItsObjective) {
             break;
     }
 
-    // A weapon point guides the first weapon of every level.
+    // A weapon point guides the first weapon of every level, along the level's own path arrow.
     int first = 0;
     for (game::ScenePropItem* p : All<game::ScenePropItem>(*root)) first += p->IsFirst;
     EXPECT_EQ(first, 1);
+    ui::ArrowTip* tip = ui::ArrowTip::Instance.get();
+    ASSERT_NE(tip, nullptr) << "level " << n << " has no path arrow";
+    EXPECT_TRUE(tip->gameObject().transform().IsChildOf(root->transform()));
+    EXPECT_TRUE(tip->Arrow && tip->Cube);
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, ::testing::Range(1, kLevels + 1));
