@@ -131,6 +131,8 @@ engine::Status GameApp::Boot(const Options& options) {
     ui::InstallWidgetAnimation(*engine_);
     engine::AudioSystem::Install(*engine_, options.headless || !options.screenshot.empty());
     booted_ = true;
+    // The renderer builds its pipelines while the JVM may still be starting.
+    platform_->renderSystem().WarmUp();
     jvmReady.wait();
     if (!engine_->LoadSceneNow("Main"))
         return engine::Status::Error("the scene 'Main' could not be loaded (see the error above)");

@@ -2,10 +2,14 @@
 
 #include <algorithm>
 
+#include <glm/gtc/matrix_transform.hpp>
+
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
+#include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
+#include "engine/render/primitives.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -72,6 +76,56 @@ void RenderSystem::CollectItems(const Camera& camera, std::vector<DrawItem>& opa
         if (a.sortingOrder != b.sortingOrder) return a.sortingOrder < b.sortingOrder;
         return a.distance > b.distance;
     });
+}
+
+void RenderSystem::WarmUp() {
+    backend_.BeginFrame(Screen::drawableSize(), Screen::viewport(), Screen::logicalSize());
+    backend_.SetLight(Light::Current());
+    std::shared_ptr<const Mesh> box = Primitives::Get(PrimitiveType::Box);
+    std::vector<std::shared_ptr<Material>> materials;
+    std::vector<DrawItem> opaque, transparent;
+    for (const Shader& shader : Shader::All()) {
+        if (shader.fullScreen) continue;
+        auto m = std::make_shared<Material>(&shader);
+        DrawItem item{box.get(), 0, m.get(), glm::mat4(1.0f), Color(1.0f), 0, 0};
+        (m->IsTransparent() ? transparent : opaque).push_back(item);
+        // An opaque shader is drawn blended too when its colour is see-through.
+        if (!m->IsTransparent()) transparent.push_back(item);
+        materials.push_back(std::move(m));
+    }
+    CameraView view;
+    view.view = glm::lookAt(vec3(0, 0, -3), vec3(0), vec3(0, 1, 0));
+    view.projection = glm::perspective(glm::radians(60.0f), 1.0f, 0.1f, 10.0f);
+    backend_.DrawCamera(view, opaque, transparent);
+
+    // Every stencil use, with and without clipping and colour writes, on a nearest-filtered texture
+    // and on a linear one.
+    const uint8_t texel[4] = {255, 255, 255, 255};
+    const TextureId textures[] = {backend_.CreateTexture(1, 1, texel, false),
+                                  backend_.CreateTexture(1, 1, texel, true)};
+    UiDrawList list;
+    list.vertices = {{0, 0, 0, 0, 255, 255, 255, 255},
+                     {8, 0, 1, 0, 255, 255, 255, 255},
+                     {8, 8, 1, 1, 255, 255, 255, 255},
+                     {0, 8, 0, 1, 255, 255, 255, 255}};
+    list.indices = {0, 1, 2, 0, 2, 3};
+    for (TextureId texture : textures)
+        for (UiStencil stencil :
+             {UiStencil::None, UiStencil::Write, UiStencil::Test, UiStencil::Clear, UiStencil::TestNotEqual})
+            for (bool clip : {false, true})
+                for (bool colorWrite : {true, false})
+                    list.commands.push_back({.texture = texture,
+                                             .firstIndex = 0,
+                                             .indexCount = 6,
+                                             .clip = clip,
+                                             .clipW = 8,
+                                             .clipH = 8,
+                                             .stencil = stencil,
+                                             .stencilRef = 1,
+                                             .colorWrite = colorWrite});
+    backend_.SubmitUi(list);
+    backend_.EndFrame();
+    for (TextureId texture : textures) backend_.DestroyTexture(texture);
 }
 
 void RenderSystem::DrawScene() {

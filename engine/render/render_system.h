@@ -26,6 +26,11 @@ class RenderSystem {
 
     // BeginFrame on the backend with the Screen's current sizes, then every camera.
     void DrawScene();
+    // Draws one throwaway frame that uses every shader and UI drawing state once, so that a backend which
+    // builds its pipelines on first use (a software rasteriser compiles each state's code) does that
+    // now, while start-up waits on other work, rather than in the first frames shown. Nothing is
+    // presented; the next frame clears everything.
+    void WarmUp();
     // Draws the submitted UI lists and closes the frame on the backend.
     void EndFrame() { backend_.EndFrame(); }
     // Adds DrawScene to the engine's Draw stage; returns the stage id.
