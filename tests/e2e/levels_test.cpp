@@ -34,6 +34,11 @@ const LevelRoute kRoutes[] = {
      ">3.5,4.5 >0,9 L3 >-1,10.5 >-7,14.5 L6.0 >-4.5,15 L0.5 >3,20.5 L7.5 >5,22.5 >3,27 L6.2 >-1,25.5 L0.5 "
      ">7.1,29.8 L0.1 >6,23 >7.1,20 L0.1 >1,12 >0,9 >-7.1,8 L0.1 >0,9 >1,12 >5.5,21 >4,24 >-5.5,27 "
      ">-5.5,30.5"},
+    // Up the east wall past the back-to-back sentries' fans for the key, back through the first room,
+    // up the west wall and along the lock room's south wall, out of the third sentry's fan, to the lock.
+    {5, 1, 1,
+     ">5,4.5 >7.3,9 >7.3,11 >8.4,12 >8.4,21 L0.1 >8.4,12 >7.3,11 >7.3,9 >5,4.5 >-5,4.5 >-7.8,9 >-7.8,11 "
+     ">-8.4,12 >-8.4,21 >-7.4,22.6 >-6,22.6 >4.5,22.6 >5,27.6 >5,30.5"},
 };
 
 class LevelWin : public E2eTest, public ::testing::WithParamInterface<LevelRoute> {};

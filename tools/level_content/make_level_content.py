@@ -489,19 +489,24 @@ def level4():
 
 
 def level5():
+    # Two sentries stand back to back in the middle of the key room, one watching each side; their
+    # fans stop short of the side walls and their hearing short of the doors, so the way runs along
+    # the walls: up the east side for the key, back through the first room, up the west side. In the
+    # lock's room a third sentry watches the diagonal from the door to the lock; the south wall is
+    # beyond its fan and its hearing, and beyond the hearing of the sentries behind that wall.
     lv = Level(5, "Key", 18, 32, knife=1)
-    rooms(lv, [10, 24])
+    rooms(lv, [10, 22])
     lv.outline()
-    lv.hwall(10, -9, 9, gaps=[(6, 8.6)])
-    lv.hwall(24, -9, 9, gaps=[(-8.6, -6.2)])
+    lv.hwall(10, -9, 9, gaps=[(-8.6, -6), (6, 8.6)])
+    lv.hwall(22, -9, 9, gaps=[(-8.6, -6.2)])
     lv.spawn(-4, 2.5)
     lv.weapon_point(2, 5, first=True)
-    lv.stand(-6, 17, 90)
-    lv.stand(6, 21, -90)
-    lv.key("KeyRed", 8.2, 15.5)
-    lv.cover(-3.5, 13)
-    lv.stand(-7, 30.5, 90)
-    lv.cash(-7.5, 26)
+    lv.stand(0.3, 13.5, -90)
+    lv.stand(-0.5, 15, 90)
+    lv.cover(8.1, 15.2)
+    lv.key("KeyRed", 8.2, 21)
+    lv.stand(-6.5, 31, 135)
+    lv.cash(7.9, 31)
     lv.exit_nook(5, gate="KeyRed")
     return lv
 
