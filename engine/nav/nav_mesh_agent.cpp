@@ -156,7 +156,10 @@ void NavMeshAgent::Advance(const NavMesh& mesh, float dt) {
         if (go >= d && nextCorner_ + 1 < corners_.size()) ++nextCorner_;
     }
     if (moved != pos) moved = mesh.MoveAlongSurface(poly_, pos, moved);
+    // The surface may also pull an agent that was pushed off the mesh back onto it; that correction
+    // is not walking, so the velocity (the next step's starting speed) stays within this step's speed.
     velocity_ = (moved - pos) / dt;
+    if (const float v = glm::length(velocity_); v > newSpeed) velocity_ *= newSpeed / v;
 
     if (moved != pos) transform().SetPosition(moved + vec3(0, baseOffset, 0));
     UpdateRemaining();

@@ -114,7 +114,7 @@ def coin():
         "layer": "Pickup",
         "components": [
             {"type": "SceneMoneyDropItem", "Num": 5, "Distance": 7.0, "FlySpeed": 20.0},
-            {"type": "Rigidbody", "mass": 0.1, "drag": 1.0, "freezeRotation": True},
+            {"type": "Rigidbody", "mass": 0.002, "drag": 1.0, "freezeRotation": True},
             {"type": "SphereCollider", "radius": 0.25},
         ],
         "children": [mesh("Disc", "Cylinder", "#F2C230", [0, 0, 0], [0.4, 0.05, 0.4], rot=[90, 0, 0])],

@@ -124,6 +124,24 @@ TEST_F(NavTest, AgentAcceleratesTurnsAndReachesItsSpeed) {
     EXPECT_NEAR(agent->transform().eulerAngles().y, 90, 0.01f);
 }
 
+// A walking agent pushed off the mesh's edge (a level shake moves the whole level for a moment) is
+// taken back onto the mesh, but that correction is not its own speed: it never walks faster than
+// `speed`, then or after.
+TEST_F(NavTest, BeingPushedOffTheMeshDoesNotCountAsSpeed) {
+    BuildSurface();
+    NavMeshAgent* agent = Guard({-6, 0, -9.5f});
+    agent->SetDestination({6, 0, -9.5f});
+    for (int i = 0; i < 60; ++i) Frame();
+    ASSERT_NEAR(glm::length(agent->velocity()), 3.5f, 1e-3f);
+    for (int i = 0; i < 30; ++i) {
+        if (i % 3 == 0) agent->transform().SetPosition(agent->transform().position() + vec3(0, 0, -0.3f));
+        const float x = agent->transform().position().x;
+        Frame();
+        ASSERT_LE(glm::length(agent->velocity()), 3.5f + 1e-3f) << "step " << i;
+        ASSERT_LE(agent->transform().position().x - x, 3.5f * 0.02f + 1e-3f) << "step " << i;
+    }
+}
+
 // Sets its agent's destination before the first update, as a guard does when it comes to life.
 class GoOnAwake : public Component {
   public:

@@ -23,8 +23,11 @@
 #include "game/lock_obj.h"
 #include "game/look_around_enemy.h"
 #include "game/patroll_enemy.h"
+#include "game/player_controller.h"
+#include "game/player_data.h"
 #include "game/roof_group.h"
 #include "game/scene_cash_item.h"
+#include "game/scene_money_drop_item.h"
 #include "game/skin_manager.h"
 #include "game/spy_cam.h"
 #include "game/virtual_camera.h"
@@ -150,6 +153,21 @@ TEST_P(EveryLevel, LoadsCleanlyWithItsExitReachableBehindItsObjective) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, ::testing::Range(1, kLevels + 1));
+
+// A killed guard's coins fly into the player to be picked up; they must not shove him.
+TEST_F(ShippedLevel, DroppedCoinsDoNotShoveThePlayer) {
+    GameObject* root = Load(1);
+    ASSERT_NE(root, nullptr);
+    Frames(3);
+    GameObject* player = root->GetComponent<LevelController>()->player();
+    ASSERT_NE(player, nullptr);
+    const vec3 start = player->transform().position();
+    const int gold = game::PlayerData::Instance().CurGold();
+    game::SceneMoneyDropItem::CreateDropItem(start + vec3(2.5f, 1, 0.5f), 4);
+    Frames(120);
+    EXPECT_EQ(game::PlayerData::Instance().CurGold(), gold + 20) << "every coin reached the player";
+    EXPECT_LT(glm::length(player->transform().position() - start), 0.05f);
+}
 
 // Together the levels use every kind, every level object and every guard kind.
 TEST_F(ShippedLevel, TheLevelsUseEveryKindObjectAndGuard) {
