@@ -34,6 +34,12 @@ const LevelRoute kRoutes[] = {
      ">3.5,4.5 >0,9 L3 >-1,10.5 >-7,14.5 L6.0 >-4.5,15 L0.5 >3,20.5 L7.5 >5,22.5 >3,27 L6.2 >-1,25.5 L0.5 "
      ">7.1,29.8 L0.1 >6,23 >7.1,20 L0.1 >1,12 >0,9 >-7.1,8 L0.1 >0,9 >1,12 >5.5,21 >4,24 >-5.5,27 "
      ">-5.5,30.5"},
+    // Crawl under the camera and knife the first guard from the corridor's mouth as it walks east;
+    // the crate south-west of the second guard's lane, the crate south of the loop's east leg and
+    // the crate north of its west leg each hide the player until a guard walks away past it.
+    {6, 1, 1,
+     ">5,3 >0,3.5 >0,14.3 L2.9 >1,15.4 L0.3 >-3.5,16.5 L2.4 >-3.8,18 L5.5 >0.5,15 >5,20.5 L2.1 >5.5,22 "
+     "L2.5 >7.5,24 >4.3,30.2 L3.15 >2,29.2 L2 >-5.5,27 >-5.5,30.5"},
 };
 
 class LevelWin : public E2eTest, public ::testing::WithParamInterface<LevelRoute> {};
