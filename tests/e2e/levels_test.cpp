@@ -45,6 +45,13 @@ const LevelRoute kRoutes[] = {
     {6, 1, 1,
      ">5,3 >0,3.5 >0,14.3 L2.9 >1,15.4 L0.3 >-3.5,16.5 L2.4 >-3.8,18 L5.5 >0.5,15 >5,20.5 L2.1 >5.5,22 "
      "L2.5 >7.5,24 >4.3,30.2 L3.15 >2,29.2 L2 >-5.5,27 >-5.5,30.5"},
+    // Knife the hall guard from behind as it walks north; wait behind the wall south of the north-east
+    // door until the room's guard has turned its back, step into the doorway and knife it; then free
+    // the four hostages (north-east, north-west, south-west, south-east) past the door switch and out.
+    {7, 1, 1,
+     ">0.5,7 >0.2,9 L1 >2.5,14 >3.3,22 >3.45,24.85 L3.95 N0.08 L1 >3,26 >5,26 >8.3,22.3 L0.1 >5,26 >3,26 "
+     ">-3,24 >-5,24 >-7.8,25 L0.1 >-5,24 >-2,22 >-2,13 >-5,12 >-7.8,12.5 L0.1 >-5,12 >-2,11 >-2,5.5 L0.1 "
+     ">0,8 >3,10.5 >5,10.5 >7.8,13.3 L0.1 >5,10.5 >3,10.5 >0,14 >0,30 >0,32.5"},
 };
 
 class LevelWin : public E2eTest, public ::testing::WithParamInterface<LevelRoute> {};
