@@ -34,6 +34,12 @@ const LevelRoute kRoutes[] = {
      ">3.5,4.5 >0,9 L3 >-1,10.5 >-7,14.5 L6.0 >-4.5,15 L0.5 >3,20.5 L7.5 >5,22.5 >3,27 L6.2 >-1,25.5 L0.5 "
      ">7.1,29.8 L0.1 >6,23 >7.1,20 L0.1 >1,12 >0,9 >-7.1,8 L0.1 >0,9 >1,12 >5.5,21 >4,24 >-5.5,27 "
      ">-5.5,30.5"},
+    // Up the camouflage walls to knife the sentry from behind, back to their end until the second
+    // patroller walks east, into the key room and out to the crawl while it walks the east end again;
+    // crawl under the camera, knife the sentry at the corridor's mouth from behind, then unlock the exit.
+    {8, 1, 1,
+     ">-4,4 >-9.4,7 >-9.8,12.5 >-9.8,18.8 >-5,18.8 L0.3 >-9.5,18.6 W0.3 L5 >-5.1,19.8 >-5,21.2 >-3.2,21.8 "
+     ">-3.2,25 >-5.5,25.5 >-9,28 L6.8 >-4.5,25.2 >-1.5,25 >0,25.5 >0,31.4 L1.2 >5,35 >6,38.5"},
 };
 
 class LevelWin : public E2eTest, public ::testing::WithParamInterface<LevelRoute> {};
