@@ -574,12 +574,17 @@ def level7():
 
 
 def level8():
+    # Every device at once. The camouflage walls carry the player out of the first patroller's sight to
+    # the back of the sentry beside the north door, who falls to a knife from behind. The second
+    # patroller crosses in front of the key room and the crawl corridor: the player slips in and out
+    # while it walks the east end. Crawling keeps the camera from seeing him, and the sentry watching
+    # the locked exit turns its back to the corridor's mouth.
     lv = Level(8, "Key", 22, 40, knife=2)
     rooms(lv, [8, 20, 30])
     lv.outline()
     hw = 11
     lv.hwall(8, -hw, hw, gaps=[(-10.6, -8.2)])
-    lv.hwall(20, -hw, hw, gaps=[(8.2, 10.6)])
+    lv.hwall(20, -hw, hw, gaps=[(-6.4, -3.8)])
     lv.hwall(30, -hw, hw, gaps=[(-1.1, 1.1)])
     # The key's side room, with a roof.
     lv.hwall(22, -hw, -4)
@@ -591,20 +596,20 @@ def level8():
     lv.spawn(4, 2.5)
     lv.weapon_point(-4, 4, first=True)
     lv.cover(7, 6)
-    lv.patrol([(-6, 12), (6, 12)], rot=90)
+    lv.patrol([(-6, 11), (6, 11)], rot=90)
     lv.look_around(6, 10)
     for z in (13.5, 17.5):
         lv.camo_wall(-10.5, z, along_z=True)
     lv.stand(-2, 18.8, 90)
     lv.weapon_point(9, 17)
-    lv.patrol([(-2, 22.5), (8, 22.5)], rot=90)
+    lv.patrol([(-2.5, 23), (8.5, 23)], rot=90)
     lv.key("KeyRed", -9, 28)
     lv.breakable(-5, 23.5)
-    lv.cover(5, 26)
+    lv.cover(9.3, 24.8)
     lv.crawl(0, 24.5, 30.5)
-    lv.camera(0, 31.2, 180)
-    lv.stand(9.5, 32.5, -90)
-    lv.patrol([(-8, 33), (-3, 36.5)])
+    lv.camera(0, 31.2, 176)
+    lv.stand(2.5, 33.5, 45)
+    lv.patrol([(-9.5, 33.5), (-5.5, 37.5)])
     lv.cover(-6, 38)
     lv.cash(9.5, 38.5)
     lv.exit_nook(6, gate="KeyRed")
