@@ -97,6 +97,7 @@ def hostage_template():
         "layer": "Hostage",
         "components": [
             {"type": "Hostage", "speed": 6.0, "hostageCode": "H1"},
+            {"type": "ScaleAnim0", "Curve": {"keys": [[0, 1], [0.15, 1.25], [0.3, 1]]}},
             {"type": "Animator", "controller": HOSTAGE_CONTROLLER},
             {"type": "Rigidbody", "isKinematic": True, "useGravity": False},
             {"type": "CapsuleCollider", "isTrigger": True, "center": [0, 0.9, 0], "radius": 0.45,

@@ -34,6 +34,7 @@
 #include "game/win_obj.h"
 #include "tests/game/levels/level_world.h"
 #include "ui/hud/arrow_tip.h"
+#include "ui/widgets/scale_anim0.h"
 
 namespace {
 
@@ -88,6 +89,7 @@ TEST_P(EveryLevel, LoadsCleanlyWithItsExitReachableBehindItsObjective) {
     auto* lc = root->GetComponent<LevelController>();
     ASSERT_NE(lc, nullptr);
     ASSERT_NE(lc->player(), nullptr) << "the player is spawned";
+    EXPECT_NE(lc->player()->GetComponent<ui::ScaleAnim0>(), nullptr) << "the player cannot bounce at the win";
 
     // The exit is reachable on the nav mesh from where the player starts.
     engine::NavMeshSurface* surface = engine::NavMeshSurface::Active();
@@ -118,7 +120,11 @@ TEST_P(EveryLevel, LoadsCleanlyWithItsExitReachableBehindItsObjective) {
             break;
         case Kind::Hostage: {
             std::set<std::string> codes;
-            for (game::Hostage* h : All<game::Hostage>(*root)) codes.insert(h->hostageCode);
+            for (game::Hostage* h : All<game::Hostage>(*root)) {
+                codes.insert(h->hostageCode);
+                EXPECT_NE(h->GetComponent<ui::ScaleAnim0>(), nullptr)
+                    << h->name() << " cannot bounce at the win";
+            }
             EXPECT_GE(codes.size(), 3u) << "the barrier opens at the third distinct code";
             ASSERT_NE(barrier, nullptr);
             EXPECT_TRUE(barrier->activeSelf());
