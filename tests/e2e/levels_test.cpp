@@ -49,7 +49,7 @@ const LevelRoute kRoutes[] = {
     // door until the room's guard has turned its back, step into the doorway and knife it; then free
     // the four hostages (north-east, north-west, south-west, south-east) past the door switch and out.
     {7, 1, 1,
-     ">0.5,7 >0.2,9 L1 >2.5,14 >3.3,22 >3.45,24.85 L3.95 N0.08 L1 >3,26 >5,26 >8.3,22.3 L0.1 >5,26 >3,26 "
+     ">0.5,7 >0.2,9 L1 >2.5,14 >3.3,22 >3.45,24.85 L4.65 N0.08 L1 >3,26 >5,26 >8.3,22.3 L0.1 >5,26 >3,26 "
      ">-3,24 >-5,24 >-7.8,25 L0.1 >-5,24 >-2,22 >-2,13 >-5,12 >-7.8,12.5 L0.1 >-5,12 >-2,11 >-2,5.5 L0.1 "
      ">0,8 >3,10.5 >5,10.5 >7.8,13.3 L0.1 >5,10.5 >3,10.5 >0,14 >0,30 >0,32.5"},
     // Up the camouflage walls to knife the sentry from behind, back to their end until the second
