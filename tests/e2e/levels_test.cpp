@@ -39,12 +39,12 @@ const LevelRoute kRoutes[] = {
     {5, 1, 1,
      ">5,4.5 >7.3,9 >7.3,11 >8.4,12 >8.4,21 L0.1 >8.4,12 >7.3,11 >7.3,9 >5,4.5 >-5,4.5 >-7.8,9 >-7.8,11 "
      ">-8.4,12 >-8.4,21 >-7.4,22.6 >-6,22.6 >4.5,22.6 >5,27.6 >5,30.5"},
-    // Crawl under the camera and knife the first guard from the corridor's mouth as it walks east;
-    // the crate south-west of the second guard's lane, the crate south of the loop's east leg and
-    // the crate north of its west leg each hide the player until a guard walks away past it.
+    // Crawl under the camera and knife the first guard from the corridor's mouth as it walks east; knife
+    // the second from the crate south of its lane as it walks west; wait out a lap in the crate south of
+    // the loop, knife its guard turning north, then hide by the last lane's east end until it turns west.
     {6, 1, 1,
-     ">5,3 >0,3.5 >0,14.3 L2.9 >1,15.4 L0.3 >-3.5,16.5 L2.4 >-3.8,18 L5.5 >0.5,15 >5,20.5 L2.1 >5.5,22 "
-     "L2.5 >7.5,24 >4.3,30.2 L3.15 >2,29.2 L2 >-5.5,27 >-5.5,30.5"},
+     ">5,3 >0,3.5 >0,14.3 L3.3 >1.6,15.4 L0.3 >-3.5,16.5 L5.5 >-3.8,18 L1 >0.5,15 >5,20.5 L15.7 >6.5,23.5 "
+     "L2.6 >4.4,29.9 L3.3 >-1,28.8 L1.5 >-5.5,27 >-5.5,30.5"},
     // Knife the hall guard from behind as it walks north; wait behind the wall south of the north-east
     // door until the room's guard has turned its back, step into the doorway and knife it; then free
     // the four hostages (north-east, north-west, south-west, south-east) past the door switch and out.
