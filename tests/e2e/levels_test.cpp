@@ -27,12 +27,12 @@ const LevelRoute kRoutes[] = {
      ">5,18.5 >6.3,21.7 L3.2 >4,24.5 L0.5 >-5.5,26 >-5.5,28.5"},
     // Along the camouflage wall past the watcher, wait on its far end until the patroller walks east.
     {3, 1, 1, ">-3,4 >-6.5,6 >-6.6,10.2 @340:1.0 L1.2 >-5,28.5"},
-    // Knife the first guard from the crate at its lane's west end, wait behind the wall west of the
-    // north door, hide in the crate by the second guard's corner and knife it as it walks west; then
-    // free the three hostages (north-east, east, then back in the first room) and lead them out.
+    // Knife the first guard from the crate at its lane's west end; wait behind the wall west of the
+    // north door, beyond the second guard's hearing, until it walks the loop's far side, then hide in
+    // the crate by its corner and knife it as it walks west; free the three hostages and lead them out.
     {4, 1, 1,
-     ">3.5,4.5 >0,9 L3 >-1,10.5 >-7,14.5 L6.0 >-4.5,15 L0.5 >3,20.5 L7.5 >5,22.5 >3,27 L6.2 >-1,25.5 L0.5 "
-     ">7.1,29.8 L0.1 >6,23 >7.1,20 L0.1 >1,12 >0,9 >-7.1,8 L0.1 >0,9 >1,12 >5.5,21 >4,24 >-5.5,27 "
+     ">3.5,4.5 >0,9 L3.3 >-1,10.5 >-7,14.5 L5.9 >-4.5,15 L0.5 >3,18 L0.8 >5,22.5 >3,27 L5.5 >-1,25.5 "
+     "L0.5 >7.1,29.8 L0.1 >6,23 >7.1,20 L0.1 >1,12 >0,9 >-7.1,8 L0.1 >0,9 >1,12 >5.5,21 >4,24 >-5.5,27 "
      ">-5.5,30.5"},
     // Up the east wall past the back-to-back sentries' fans for the key, back through the first room,
     // up the west wall and along the lock room's south wall, out of the third sentry's fan, to the lock.
