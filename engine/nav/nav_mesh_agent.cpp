@@ -43,6 +43,7 @@ bool NavMeshAgent::Warp(const vec3& position) {
     poly_ = poly;
     pathMeshId_ = mesh->id();
     onMesh_ = true;
+    placed_ = on;
     transform().SetPosition(on + vec3(0, baseOffset, 0));
     ResetPath();
     return true;
@@ -108,6 +109,9 @@ void NavMeshAgent::UpdateRemaining() {
 void NavMeshAgent::Advance(const NavMesh& mesh, float dt) {
     if (!(dt > 0)) return;
     vec3 pos = transform().position() - vec3(0, baseOffset, 0);
+    // Moved from outside (a parent's shake, a push): the polygon is looked up again, since a walk
+    // along the surface that starts outside its polygon can end anywhere on that polygon's rim.
+    if (onMesh_ && glm::length(pos - placed_) > 1e-4f) onMesh_ = false;
     if (!onMesh_ || pathMeshId_ != mesh.id()) {
         vec3 on;
         poly_ = mesh.Locate(pos, on);
@@ -161,7 +165,9 @@ void NavMeshAgent::Advance(const NavMesh& mesh, float dt) {
     velocity_ = (moved - pos) / dt;
     if (const float v = glm::length(velocity_); v > newSpeed) velocity_ *= newSpeed / v;
 
-    if (moved != pos) transform().SetPosition(moved + vec3(0, baseOffset, 0));
+    placed_ = moved;
+    if (moved != transform().position() - vec3(0, baseOffset, 0))
+        transform().SetPosition(moved + vec3(0, baseOffset, 0));
     UpdateRemaining();
 
     vec3 flat(lastDir.x, 0, lastDir.z);

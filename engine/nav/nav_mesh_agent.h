@@ -60,6 +60,7 @@ class NavMeshAgent : public Component {
     vec3 velocity_{0};
     uint64_t pathMeshId_ = 0;  // the mesh the path and the polygon belong to
     uint64_t poly_ = 0;        // the polygon under the agent
+    vec3 placed_{0};           // where the agent last put itself; elsewhere, it was moved from outside
     bool warnedNoMesh_ = false;
 };
 

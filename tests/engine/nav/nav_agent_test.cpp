@@ -142,6 +142,29 @@ TEST_F(NavTest, BeingPushedOffTheMeshDoesNotCountAsSpeed) {
     }
 }
 
+// Pushes across polygon borders on a floor cut up by pillars: the agent goes on from where it was
+// pushed to, never carried further than the push and its own step.
+TEST_F(NavTest, PushedAgentGoesOnFromWhereItWasPushed) {
+    for (int b = 0; b < 6; ++b)
+        Box("pillar", {-6.0f + 2.5f * b, 1, b % 2 ? 1.5f : -1.5f}, {0.6f, 2, 1.0f}, true);
+    BuildSurface();
+    for (int run = 0; run < 20; ++run) {
+        NavMeshAgent* agent = Guard({-7, 0, 0});
+        agent->SetDestination({7, 0, 0});
+        for (int i = 0; i < 20 + run; ++i) Frame();
+        for (int i = 0; i < 40; ++i) {
+            const vec3 push(0.3f * std::sin(i * 1.7f + run), 0, 0.3f * std::cos(i * 2.3f + run));
+            agent->transform().SetPosition(agent->transform().position() + push);
+            const vec3 pushed = agent->transform().position();
+            Frame();
+            ASSERT_LE(glm::length(agent->transform().position() - pushed), 3.5f * 0.02f + 0.3f + 0.06f)
+                << "run " << run << " step " << i;
+        }
+        Destroy(&agent->gameObject());
+        Frame();
+    }
+}
+
 // Sets its agent's destination before the first update, as a guard does when it comes to life.
 class GoOnAwake : public Component {
   public:

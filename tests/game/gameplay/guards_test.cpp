@@ -98,8 +98,11 @@ TEST_F(GuardsTest, GunshotsAlarmWithinTheirDistance) {
     auto* nearG = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(15, 0.05f, 0));
     auto* farG = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(15.01f, 0.05f, 10));
     Step(1);
-    nearG->OnGunShoot(vec3(0, 0.05f, 0));
-    farG->OnGunShoot(vec3(0, 0.05f, 10));
+    // Shots at the guards' own height (they stand where the nav mesh puts them): exactly 15 m away
+    // still wakes one; 15.01 m does not.
+    const float y = nearG->transform().position().y;
+    nearG->OnGunShoot(vec3(0, y, 0));
+    farG->OnGunShoot(vec3(0, y, 10));
     EXPECT_EQ(nearG->CurState, GState::OnSpyCamCatch);
     EXPECT_EQ(farG->CurState, GState::Idle);
 }
