@@ -52,12 +52,12 @@ const LevelRoute kRoutes[] = {
      ">0.5,7 >0.2,9 L1 >2.5,14 >3.3,22 >3.45,24.85 L4.65 N0.08 L1 >3,26 >5,26 >8.3,22.3 L0.1 >5,26 >3,26 "
      ">-3,24 >-5,24 >-7.8,25 L0.1 >-5,24 >-2,22 >-2,13 >-5,12 >-7.8,12.5 L0.1 >-5,12 >-2,11 >-2,5.5 L0.1 "
      ">0,8 >3,10.5 >5,10.5 >7.8,13.3 L0.1 >5,10.5 >3,10.5 >0,14 >0,30 >0,32.5"},
-    // Still until the first patroller walks east, up the camouflage walls to knife the sentry from behind,
-    // back to their end until the second patroller walks east, into the key room and out to the crawl while
-    // it walks the east end again; crawl under the camera, knife the exit's sentry from behind, unlock.
+    // Weaponless: along the south wall while the first patroller walks east, up the camouflage walls, still
+    // on them until the second patroller walks east; into the key room, out to the crawl while it walks the
+    // east end again; crawl under the camera, then east, out of the last sentry's fan, to the lock.
     {8, 1, 1,
-     ".1.6 >-4,4 >-9.4,7 >-9.8,12.5 >-9.8,18.8 >-5,18.8 L0.3 >-9.5,18.6 W0.3 L3.8 >-5.1,19.8 >-5,21.2 "
-     ">-3.2,21.8 >-3.2,25 >-5.5,25.5 >-9,28 L6.8 >-4.5,25.2 >-1.5,25 >0,25.5 >0,31.4 L1.2 >5,35 >6,38.5"},
+     ".2.2 >-1,1.8 >-6.5,2.5 >-9.4,7.5 >-10,12.5 >-10,18.4 L5 >-5.1,20 >-3.6,22.8 >-3.4,25 >-6,25.3 "
+     ">-9,28 L5.7 >-3.4,25.3 >0,25.3 >0,30.6 >3,32 >6,35.8 >6,38.5"},
 };
 
 class LevelWin : public E2eTest, public ::testing::WithParamInterface<LevelRoute> {};

@@ -575,12 +575,14 @@ def level7():
 
 
 def level8():
-    # Every device at once. The camouflage walls carry the player out of the first patroller's sight to
-    # the back of the sentry beside the north door, who falls to a knife from behind. The second
-    # patroller crosses in front of the key room and the crawl corridor: the player slips in and out
-    # while it walks the east end. Crawling keeps the camera from seeing him, and the sentry watching
-    # the locked exit turns its back to the corridor's mouth.
-    lv = Level(8, "Key", 22, 40, knife=2)
+    # Every device at once, passable without a weapon. The player crosses the first room along its
+    # south wall and slips up the camouflage walls while the first patroller walks east; the sentry
+    # watches the middle of the second room from beyond hearing of that wall and the north door. The
+    # second patroller crosses in front of the key room and the crawl corridor: the player slips in
+    # and out while it walks the east end. Crawling keeps the camera from seeing him, and the last
+    # room's sentry watches the west side of the corridor's mouth, too far to hear the way east to
+    # the locked exit.
+    lv = Level(8, "Key", 22, 40)
     rooms(lv, [8, 20, 30])
     lv.outline()
     hw = 11
@@ -601,7 +603,7 @@ def level8():
     lv.look_around(6, 10)
     for z in (13.5, 17.5):
         lv.camo_wall(-10.5, z, along_z=True)
-    lv.stand(-2, 18.8, 90)
+    lv.stand(3, 18, 235)
     lv.weapon_point(9, 17)
     lv.patrol([(-2.5, 23), (8.5, 23)], rot=90)
     lv.key("KeyRed", -9, 28)
@@ -609,9 +611,9 @@ def level8():
     lv.cover(9.3, 24.8)
     lv.crawl(0, 24.5, 30.5)
     lv.camera(0, 31.2, 176)
-    lv.stand(2.5, 33.5, 45)
-    lv.patrol([(-9.5, 33.5), (-5.5, 37.5)])
-    lv.cover(-6, 38)
+    lv.stand(-3, 37.5, 200)
+    lv.patrol([(-9.5, 35.5), (-5.5, 38.5)])
+    lv.cover(-9.6, 38.6)
     lv.cash(9.5, 38.5)
     lv.exit_nook(6, gate="KeyRed")
     return lv
