@@ -108,7 +108,8 @@ void NavMeshAgent::UpdateRemaining() {
 
 void NavMeshAgent::Advance(const NavMesh& mesh, float dt) {
     if (!(dt > 0)) return;
-    vec3 pos = transform().position() - vec3(0, baseOffset, 0);
+    const vec3 standing = transform().position() - vec3(0, baseOffset, 0);
+    vec3 pos = standing;
     // Moved from outside (a parent's shake, a push): the polygon is looked up again, since a walk
     // along the surface that starts outside its polygon can end anywhere on that polygon's rim.
     if (onMesh_ && glm::length(pos - placed_) > 1e-4f) onMesh_ = false;
@@ -160,14 +161,11 @@ void NavMeshAgent::Advance(const NavMesh& mesh, float dt) {
         if (go >= d && nextCorner_ + 1 < corners_.size()) ++nextCorner_;
     }
     if (moved != pos) moved = mesh.MoveAlongSurface(poly_, pos, moved);
-    // The surface may also pull an agent that was pushed off the mesh back onto it; that correction
-    // is not walking, so the velocity (the next step's starting speed) stays within this step's speed.
+    // `pos` is on the mesh here, so the velocity is the walk alone, never a push's correction.
     velocity_ = (moved - pos) / dt;
-    if (const float v = glm::length(velocity_); v > newSpeed) velocity_ *= newSpeed / v;
 
     placed_ = moved;
-    if (moved != transform().position() - vec3(0, baseOffset, 0))
-        transform().SetPosition(moved + vec3(0, baseOffset, 0));
+    if (moved != standing) transform().SetPosition(moved + vec3(0, baseOffset, 0));
     UpdateRemaining();
 
     vec3 flat(lastDir.x, 0, lastDir.z);
