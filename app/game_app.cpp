@@ -78,7 +78,7 @@ engine::Status GameApp::Boot(const Options& options) {
     // --level is stored as the current level: the start-up loads it, and play goes on from it.
     if (options.level > 0) game::PlayerData::Instance().SetCurLevel(options.level);
     ConnectServices(saveFolder_);
-    SetContentRoots();
+    SetContentRoots(options.contentOverlay);
     // A failed start is kept by the bridge: the SDK then falls back to its inert interface. Once the
     // JVM runs, the same thread warms it up for the SDK's first calls while the scene loads.
     std::promise<void> jvmStarted;
@@ -106,6 +106,10 @@ engine::Status GameApp::Boot(const Options& options) {
         jvmStarter_.join();
         return engine::Status::Error(error);
     }
+
+    // The SDK hears the application's pause and resume, and measures native adverts on this screen.
+    platform_->SetFocusListener([](bool hasFocus) { sdk::NativeSdkHost::ApplicationFocus(hasFocus); });
+    sdk::NativeSdkHost::SetScreenHeight(static_cast<float>(options.height));
 
     std::unique_ptr<engine::Clock> clock;
     if (options.headless || !options.screenshot.empty() || options.fixedStep) {

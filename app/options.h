@@ -17,6 +17,9 @@ struct Options {
     // A window run on the fixed 1/60 s a frame of headless runs, so that each frame carries a 60 Hz
     // frame's simulation whatever the machine's speed (benchmarks); not on the command line.
     bool fixedStep = false;
+    // A folder whose files take the place of the content's files of the same path (tests); not on
+    // the command line.
+    std::string contentOverlay;
 };
 
 // Parses the command line; returns an exit code when the program should stop at once (help, errors).

@@ -9,6 +9,7 @@
 #include "engine/nav/register_nav_components.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/register_physics_components.h"
+#include "engine/platform/device.h"
 #include "engine/render/render_components.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/resources.h"
@@ -46,13 +47,16 @@ void RegisterAllComponents(engine::ComponentRegistry& registry) {
 
 void ConnectServices(const std::string& saveFolder) {
     sdk::NativeSdkHost::SetSaveFolder(saveFolder);
+    // Web pages open in the system browser through the platform, never through a shell.
+    sdk::NativeSdkHost::SetUrlOpener([](const std::string& url) { return engine::Device::OpenURL(url); });
     sdk::SdkPrefs::SetBackend(
         {[](const std::string& key, int fallback) { return engine::PlayerPrefs::GetInt(key, fallback); },
          [](const std::string& key, int value) { engine::PlayerPrefs::SetInt(key, value); }});
 }
 
-void SetContentRoots() {
+void SetContentRoots(const std::string& overlay) {
     std::vector<std::filesystem::path> roots;
+    if (!overlay.empty()) roots.emplace_back(overlay);
     if (const char* env = std::getenv("SHADOWSTEP_CONTENT"); env && *env)
         roots.emplace_back(env);
     else

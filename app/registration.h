@@ -16,7 +16,8 @@ void RegisterAllComponents(engine::ComponentRegistry& registry);
 void ConnectServices(const std::string& saveFolder);
 
 // Content roots: the source content folder, then the build's generated content (sounds).
-// SHADOWSTEP_CONTENT overrides the first.
-void SetContentRoots();
+// SHADOWSTEP_CONTENT overrides the first. A non-empty `overlay` folder is searched before both: its
+// files take the place of the content's files of the same path.
+void SetContentRoots(const std::string& overlay = {});
 
 }  // namespace app

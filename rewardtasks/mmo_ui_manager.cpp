@@ -11,8 +11,8 @@
 namespace rewardtasks {
 namespace {
 
-// Every tween on the screen's subtree: a movement started before the close must not end (and close
-// the screen again) after a later opening.
+// Every tween on the screen's subtree: a movement started before a close or an opening must not end
+// (and close the screen again) after it.
 void KillTweens(engine::GameObject& screen) {
     engine::TweenManager& tweens = engine::TweenManager::Instance();
     if (tweens.count() == 0) return;
@@ -23,6 +23,8 @@ void KillTweens(engine::GameObject& screen) {
 
 void MMOUIManager::Open(MMOUIBase& screen) {
     engine::Ref<MMOUIBase> ref(&screen);
+    // A slide-out still running would close the screen again when it ends.
+    KillTweens(screen.gameObject());
     screen.gameObject().SetActive(true);
     if (MMOUIBase* alive = ref.get()) alive->OnOpen();
     if (!ref.alive() || !screen.IsStack) return;

@@ -1,6 +1,7 @@
 #include "rewardtasks/register_reward_task_components.h"
 
 #include "engine/scene/component_registry.h"
+#include "rewardtasks/mmo_guide_focus.h"
 #include "rewardtasks/mmo_guide_input.h"
 #include "rewardtasks/mmo_guide_tap.h"
 #include "rewardtasks/mmo_hole.h"
@@ -100,6 +101,9 @@ void RegisterRewardTaskComponents(engine::ComponentRegistry& registry) {
     registry.Register<MMOGuideInput>(MMOGuideInput::kClassName)
         .Field("mIptUsername", &MMOGuideInput::mIptUsername)
         .Method(MMOGuideInput::kDelayShowMethod, &MMOGuideInput::DelayShow);
+    registry.Register<MMOGuideFocus>(MMOGuideFocus::kClassName)
+        .Field("mRctTarget", &MMOGuideFocus::mRctTarget)
+        .Field("mOffset", &MMOGuideFocus::mOffset);
     registry.Register<MMOHole>(MMOHole::kClassName).Base("Mask");
     registry.Register<MMOHoleImg>(MMOHoleImg::kClassName).Base("Image");
 }

@@ -14,10 +14,9 @@ namespace {
 
 struct Shared {
     std::mutex mutex;
-    engine::Ref<Loom> current;                  // main thread only
-    std::shared_ptr<void> queues;               // the current dispatcher's queues, any thread
-    std::atomic<std::thread::id> mainThread{};  // where the dispatcher came to life
-    std::atomic<double> gameTime{0};            // game time of the latest drain, for other threads
+    engine::Ref<Loom> current;        // main thread only
+    std::shared_ptr<void> queues;     // the current dispatcher's queues, any thread
+    std::atomic<double> gameTime{0};  // game time of the latest drain, for other threads
 };
 Shared& S() {
     static Shared* s = new Shared;  // producers may still queue while statics go
@@ -36,18 +35,20 @@ Pool& P() {
 
 }  // namespace
 
+// The engine records its thread when it is made, before any dispatcher: a first call from another
+// thread is told apart even while no dispatcher exists.
 bool Loom::OnMainThread() {
-    const std::thread::id main = S().mainThread.load();
-    return main == std::thread::id{} || main == std::this_thread::get_id();
+    const std::thread::id main = engine::Engine::MainThread();
+    return main != std::thread::id{} && main == std::this_thread::get_id();
 }
 
 void Loom::Initialize() {
-    if (initialized_.load()) return;
-    if (!engine::Engine::HasCurrent() || !engine::Engine::Current().IsRunning()) return;
     if (!OnMainThread()) {
         NBGDebugger::LogError("Loom.Initialize refused off the main thread");
         return;
     }
+    if (initialized_.load()) return;
+    if (!engine::Engine::HasCurrent() || !engine::Engine::Current().IsRunning()) return;
     initialized_ = true;
     engine::GameObject* go = engine::CreateGameObject("[Loom]");
     go->AddComponent<Loom>();
@@ -70,7 +71,6 @@ std::shared_ptr<Loom::Queues> Loom::CurrentQueues() {
 
 void Loom::Awake() {
     Shared& s = S();
-    s.mainThread = std::this_thread::get_id();
     s.gameTime = engine::Time::timeAsDouble();
     initialized_ = true;
     s.current = engine::Ref<Loom>(this);
@@ -172,7 +172,7 @@ void Loom::RunAction(const std::function<void()>& action) {
 }
 
 std::optional<std::thread::id> Loom::RunAsync(std::function<void()> a) {
-    Initialize();
+    if (OnMainThread()) Initialize();
     {
         Pool& p = P();
         std::unique_lock lock(p.mutex);

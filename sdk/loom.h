@@ -31,10 +31,11 @@ class Loom : public engine::Component {
 
     static inline std::atomic<int> maxThreads{8};
 
-    // Initialize, then the current dispatcher (null once it was switched off, or off the main thread
-    // before one exists).
+    // Initialize, then the current dispatcher (null off the main thread, and once it was switched off).
     static Loom* Current();
-    // Creates the dispatcher object, once per process, on the main thread of a running engine.
+    // Creates the dispatcher object, once per process, on the main thread of a running engine (the
+    // thread the engine was made on). Off that thread it refuses with an error line, also before any
+    // dispatcher exists.
     static void Initialize();
     // Any thread. `time` is in seconds of game time; 0 means the next frame. Without a current
     // dispatcher the item is dropped with an error line.

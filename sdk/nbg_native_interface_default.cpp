@@ -162,8 +162,8 @@ bool NBGNativeInterfaceDefault::isBannerAdReady() {
 
 void NBGNativeInterfaceDefault::RemoveNativeAd() {}
 
-bool NBGNativeInterfaceDefault::GetConfigBool(const std::string& /*_key*/, bool /*_default*/) {
-    return false;
+bool NBGNativeInterfaceDefault::GetConfigBool(const std::string& /*_key*/, bool _default) {
+    return _default;
 }
 
 void NBGNativeInterfaceDefault::showBannerAd(NBGBannerAlign /*_pos*/) {}

@@ -4,8 +4,8 @@
 namespace sdk {
 
 // The inert native interface: every operation answers at once and nothing reaches a native SDK.
-// Init runs its action at once; the text and integer parameters answer their default, the flag
-// false; the channel is a text that names none.
+// Init runs its action at once; the text, integer and flag parameters answer their default; the
+// channel is a text that names none.
 class NBGNativeInterfaceDefault : public NBGNativeInterface {
   public:
     void LevelStart(const std::string& _levelId) override;

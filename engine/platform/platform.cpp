@@ -137,6 +137,14 @@ void Platform::HandleMouse(int type, vec2 windowPos, int pointerId) {
     pointers_.Queue(e);
 }
 
+void Platform::ApplyFocus(bool hasFocus) {
+    if (engine_) engine_->SetPaused(!hasFocus);
+    // A focus loss and a minimise in a row are one loss to the listener.
+    if (hasFocus == focused_) return;
+    focused_ = hasFocus;
+    if (focusListener_) focusListener_(hasFocus);
+}
+
 bool Platform::PumpEvents() {
     if (engine_ && engine_->quitRequested()) quit_ = true;
     if (!sdl_) return !quit_;
@@ -151,10 +159,10 @@ bool Platform::PumpEvents() {
                 if (screenshot || !engine_) break;
                 if (ev.window.event == SDL_WINDOWEVENT_FOCUS_LOST ||
                     ev.window.event == SDL_WINDOWEVENT_MINIMIZED)
-                    engine_->SetPaused(true);
+                    ApplyFocus(false);
                 else if (ev.window.event == SDL_WINDOWEVENT_FOCUS_GAINED ||
                          ev.window.event == SDL_WINDOWEVENT_RESTORED)
-                    engine_->SetPaused(false);
+                    ApplyFocus(true);
                 break;
             case SDL_MOUSEBUTTONDOWN:
             case SDL_MOUSEBUTTONUP:

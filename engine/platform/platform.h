@@ -22,6 +22,7 @@
 // (no window, null renderer); screenshot (SDL's offscreen driver at the logical resolution, PNG written
 // after `frames` frames). With no display and neither headless nor screenshot, Create fails with a
 // message naming those options.
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -58,6 +59,13 @@ class Platform {
     void Attach(Engine& engine);
     // Window events into the pointer router and the engine's pause; false once quit was asked for.
     bool PumpEvents();
+    // The application lost (false) or regained (true) the foreground: the engine pauses or resumes,
+    // and the focus listener hears each change once. The window's focus, minimise and restore events
+    // come here.
+    void ApplyFocus(bool hasFocus);
+    void SetFocusListener(std::function<void(bool hasFocus)> listener) {
+        focusListener_ = std::move(listener);
+    }
     // Ends the frame: UI lists, buffer swap, and the screenshot when its frame is reached. False when
     // the run is over (frame count reached).
     bool Present();
@@ -86,6 +94,8 @@ class Platform {
     int frames_ = 0;
     int exitCode_ = 0;
     bool quit_ = false;
+    bool focused_ = true;
+    std::function<void(bool)> focusListener_;
     vec2 lastPointer_[16] = {};
 };
 

@@ -1,6 +1,7 @@
 #include "engine/scene/engine.h"
 
 #include <algorithm>
+#include <atomic>
 
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
@@ -11,10 +12,12 @@ namespace engine {
 
 namespace {
 Engine* gCurrent = nullptr;
-}
+std::atomic<std::thread::id> gMainThread{};
+}  // namespace
 
 Engine::Engine(std::unique_ptr<Clock> clock)
     : clock_(clock ? std::move(clock) : std::make_unique<SteadyClock>()) {
+    gMainThread.store(std::this_thread::get_id());
     previous_ = gCurrent;
     gCurrent = this;
     Time::State& t = Time::Mutable();
@@ -43,6 +46,10 @@ Engine& Engine::Current() {
 
 bool Engine::HasCurrent() {
     return gCurrent != nullptr;
+}
+
+std::thread::id Engine::MainThread() {
+    return gMainThread.load();
 }
 
 int Engine::AddStage(Stage stage, StageFn fn) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "engine/scene/component_registry.h"
@@ -37,6 +38,10 @@ class Engine {
 
     static Engine& Current();
     static bool HasCurrent();
+    // The thread that constructed the latest engine: the main thread, on which scene objects live.
+    // Recorded before any component can run, so code reached from other threads can tell it apart
+    // before it has created anything. Empty until an engine exists; any thread may read it.
+    static std::thread::id MainThread();
 
     Scene& scene() { return *scene_; }
     Invoker& invoker() { return invoker_; }

@@ -223,4 +223,19 @@ TEST_F(ScreenFrameworkTest, ALateEndOfACloseCannotShutTheScreenOpenedAgain) {
     EXPECT_TRUE(popup->IsOpened());
 }
 
+// Opened again while its closing slide still runs, with no close in between: the slide-out stops,
+// and the screen stays open with its panel slid in.
+TEST_F(ScreenFrameworkTest, OpeningDuringTheClosingSlideStopsIt) {
+    Module().Enter(0, 1);
+    auto* popup = Screens().OpenUI<rewardtasks::MMOUINewTask>();
+    Run(0.5);
+    popup->OnClickClose();
+    Run(0.1);
+    Screens().OpenUI<rewardtasks::MMOUINewTask>();
+    Run(1.0);
+    EXPECT_TRUE(popup->IsOpened());
+    EXPECT_EQ(popup->mRctBg->anchoredPosition().y, 0.0f);
+    EXPECT_EQ(popup->mCvsBg->alpha(), 1.0f);
+}
+
 }  // namespace

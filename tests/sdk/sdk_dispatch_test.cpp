@@ -123,6 +123,29 @@ TEST(Loom, SwitchedOffDispatcherDropsItemsWithAnError) {
     EXPECT_EQ(log.Count(LogLevel::Error, "dropped"), 1);
 }
 
+// The first use of the dispatcher from a native thread, before the main thread made one: nothing is
+// created on that thread and its item is dropped.
+TEST(Loom, FirstCallsFromAnotherThreadAreRefusedBeforeAnyDispatcherExists) {
+    Engine engine(std::make_unique<ManualClock>());
+    const size_t objectsBefore = engine.scene().FindObjectsOfType<Loom>(true).size();
+    LogCapture log;
+    std::atomic<bool> ran{false};
+    Loom* currentThere = reinterpret_cast<Loom*>(1);
+    std::thread([&] {
+        Loom::Initialize();
+        currentThere = Loom::Current();
+        Loom::QueueOnMainThread([&](const std::any&) { ran = true; }, {});
+        Loom::RunAsync([] {});
+    }).join();
+    EXPECT_EQ(currentThere, nullptr);
+    EXPECT_EQ(engine.scene().FindObjectsOfType<Loom>(true).size(), objectsBefore);
+    EXPECT_EQ(log.Count(LogLevel::Error, "refused off the main thread"), 1);
+    EXPECT_EQ(log.Count(LogLevel::Error, "dropped"), 1);
+    engine.Frame();
+    EXPECT_FALSE(ran);
+    while (Loom::ThreadCount() > 0) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+}
+
 TEST(Loom, RunAsyncHoldsItsLimit) {
     std::atomic<int> running{0}, peak{0}, done{0};
     std::atomic<bool> release{false};

@@ -58,7 +58,9 @@ TEST(InertInterface, AnswerTable) {
     EXPECT_FALSE(NBGSDKCallback::initAction.HasAction());
     EXPECT_EQ(inert.GetConfigInt("any", 4), 4);
     EXPECT_EQ(inert.GetConfigString("any", "text"), std::optional<std::string>("text"));
-    EXPECT_FALSE(inert.GetConfigBool("any", true));
+    // Like the text and number getters, the flag answers the default it is given.
+    EXPECT_TRUE(inert.GetConfigBool("any", true));
+    EXPECT_FALSE(inert.GetConfigBool("any", false));
     EXPECT_EQ(inert.GetChannel(), std::optional<std::string>(""));
     for (bool answer : {inert.isInterstitialAdReady(), inert.isRewardAdReady(), inert.isVideoAdReady(),
                         inert.IsReadyNativeAd(), inert.isBannerAdReady(), inert.showPictureCross(),

@@ -302,19 +302,28 @@ def loading_screen():
     ], active=False)
 
 
-def hole_step(index, kind, focus_pos, focus_size, shape, hint, hint_pos, extra_children=(), fields=None):
-    """A guide step: a blocker, the dimming overlay with its hole, the step's own control and a hint."""
+def follow(target, offset=(0, 0)):
+    """Keeps a guide part over its control: the control's centre plus the offset, on every frame."""
+    return {"type": "MMOGuideFocus", "mRctTarget": target, "mOffset": list(offset)}
+
+
+def hole_step(index, kind, target, focus_pos, focus_size, shape, hint, hint_pos, extra_children=(), fields=None):
+    """A guide step: a blocker, the dimming overlay with its hole, the step's own control and a hint.
+    The hole, its outline, the tap area and the hint follow the control at `target`; `focus_pos` and
+    `hint_pos` are where they stand on a 1080x1920 screen before the first frame places them."""
     s = "MMOUIGuide/Step%d/" % index
+    hint_offset = (hint_pos[0] - focus_pos[0], hint_pos[1] - focus_pos[1])
     hole = node("Hole", rect(pos=focus_pos, size=focus_size),
-                [image(WHITE, shape, shape == "pill"), {"type": "MMOHole", "showMaskGraphic": False}], [
+                [image(WHITE, shape, shape == "pill"), {"type": "MMOHole", "showMaskGraphic": False},
+                 follow(target)], [
                     node("Overlay", rect(pos=(0, 0), size=(4400, 4400)), [
                         {"type": "MMOHoleImg", "color": DIM, "raycastTarget": False}]),
                 ])
     # A gold outline marks a round hole; a pill hole stands out by its brightness alone.
     ring = node("Ring", rect(pos=focus_pos, size=(focus_size[0] + 20, focus_size[1] + 20)),
-                [image([1, 0.84, 0.29, 0.95], "ring")], active=shape == "circle")
+                [image([1, 0.84, 0.29, 0.95], "ring"), follow(target)], active=shape == "circle")
     arrow_y = 1 if hint_pos[1] < focus_pos[1] else -1
-    tip = node("Hint", rect(pos=hint_pos, size=(900, 200)), [], [
+    tip = node("Hint", rect(pos=hint_pos, size=(900, 200)), [follow(target, hint_offset)], [
         node("Arrow", rect(pos=(0, arrow_y * 130), size=(96, 96)),
              [image(GOLD, "arrow_up" if arrow_y > 0 else "arrow_down")]),
         node("Bubble", stretch(), [image(WHITE, "panel", True)], [label("Text", hint, 48, color="#1B2238")]),
@@ -323,52 +332,58 @@ def hole_step(index, kind, focus_pos, focus_size, shape, hint, hint_pos, extra_c
     if kind == "MMOGuideTap":
         comps[0].update({"mRctFocusArea": s + "Hole", "mBtnExcute": s + "Tap", "mGobTip": s + "Hint"})
         extra_children = [node("Tap", rect(pos=focus_pos, size=focus_size),
-                               [image(CLEAR, raycast=True), {"type": "Button"}])]
+                               [image(CLEAR, raycast=True), {"type": "Button"}, follow(target)])]
     return node("Step%d" % index, stretch(), comps, [
         node("Blocker", stretch(), [image(CLEAR, raycast=True)]),
         hole, ring] + list(extra_children) + [tip], active=False)
 
 
 def guide_screen():
-    # Centres relative to the screen centre (540, 960), from the layouts above.
+    # Centres relative to the screen centre (540, 960), from the layouts above, at 1080x1920.
     edit = (1040 - 36 - 110 - 540, 1920 - 330 - 110 - 960)
     form_input = (0, 110)
     submit = (0, -450 + 70 + 65)
     close = (96 - 540, 1920 - 235 - 960)
     diamond = (1080 - 36 - 100 - 540, 1920 - 75 - 960)
     g = "MMOUIGuide/Step1/"
+    input_target = "MMOUIFill/Panel/Input"
     name_input = node("Input", rect(pos=form_input, size=(760, 130)), [
         image(CARD_DARK, "pill", True, raycast=True),
         {"type": "InputField", "characterLimit": 16, "textComponent": g + "Input/Text",
-         "placeholder": g + "Input/Placeholder"}], [
+         "placeholder": g + "Input/Placeholder"}, follow(input_target)], [
         label("Placeholder", "Type your name", 52, rect((0, 0), (1, 1), size=(-80, 0)), "#6B769A", "MiddleLeft"),
         label("Text", "", 56, rect((0, 0), (1, 1), size=(-80, 0)), WHITE, "MiddleLeft"),
     ])
-    input_hint = node("Hint", rect(pos=(0, 420), size=(900, 200)), [], [
+    input_hint = node("Hint", rect(pos=(0, 420), size=(900, 200)), [follow(input_target, (0, 420 - 110))], [
         node("Bubble", stretch(), [image(WHITE, "panel", True)],
              [label("Text", "Type your name, then press Enter", 48, color="#1B2238")]),
     ])
     step1 = node("Step1", stretch(), [{"type": "MMOGuideInput", "mIptUsername": g + "Input"}], [
         node("Blocker", stretch(), [image(CLEAR, raycast=True)]),
         node("Hole", rect(pos=form_input, size=(800, 170)),
-             [image(WHITE, "pill", True), {"type": "MMOHole", "showMaskGraphic": False}], [
+             [image(WHITE, "pill", True), {"type": "MMOHole", "showMaskGraphic": False}, follow(input_target)], [
                  node("Overlay", rect(size=(4400, 4400)), [{"type": "MMOHoleImg", "color": DIM, "raycastTarget": False}]),
              ]),
         name_input, input_hint,
     ], active=False)
     return node("MMOUIGuide", stretch(), [{"type": "MMOUIGuide"}], [
-        hole_step(0, "MMOGuideTap", edit, (250, 130), "pill", "Tap Edit to choose your name", (0, 250)),
+        hole_step(0, "MMOGuideTap", "MMOUIMain/Profile/Edit", edit, (250, 130), "pill",
+                  "Tap Edit to choose your name", (0, 250)),
         step1,
-        hole_step(2, "MMOGuideTap", submit, (560, 170), "pill", "Tap Save to keep it", (0, 150)),
-        hole_step(3, "MMOGuideTap", close, (150, 150), "circle", "Close the task list to play", (0, 420)),
-        hole_step(4, "MMOGuideTap", diamond, (260, 130), "pill", "Your gems count toward the tasks. Tap to finish!",
-                  (0, 600)),
+        hole_step(2, "MMOGuideTap", "MMOUIFill/Panel/Submit", submit, (560, 170), "pill", "Tap Save to keep it",
+                  (0, 150)),
+        hole_step(3, "MMOGuideTap", "MMOUIMain/Close", close, (150, 150), "circle", "Close the task list to play",
+                  (0, 420)),
+        hole_step(4, "MMOGuideTap", "MMOUITop/Diamond", diamond, (260, 130), "pill",
+                  "Your gems count toward the tasks. Tap to finish!", (0, 600)),
     ], active=False)
 
 
 def module():
     return {"name": "MMOModule", "layer": UI_LAYER, "components": [
-        stretch(), {"type": "Canvas", "overrideSorting": True, "sortingOrder": 100}, {"type": "MMOUIManager"},
+        # Above every screen of the game (their layers reach 3000 and up), so the module's screens and
+        # its guide take every tap they cover; below the game's short tips.
+        stretch(), {"type": "Canvas", "overrideSorting": True, "sortingOrder": 4000}, {"type": "MMOUIManager"},
     ], "children": [
         main_screen(), top_bar(), loading_screen(), new_task_screen(), fill_screen(), help_screen(),
         guide_screen(), tip_screen(),

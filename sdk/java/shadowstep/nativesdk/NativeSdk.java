@@ -103,9 +103,12 @@ public final class NativeSdk {
         InitListener l = initListener;
         later(0, () -> {
             if (l == null) return;
+            // The answer is journalled as it leaves, so the life cycle can be read beside the calls.
             if (hasFocus) {
+                journal.append("onResume");
                 l.onResume();
             } else {
+                journal.append("onPause");
                 l.onPause();
             }
         });
