@@ -25,6 +25,8 @@ void EyeArea::Start() {
     }
     localDirs_.resize(static_cast<size_t>(Num));
     rayTurns_.resize(static_cast<size_t>(Num));
+    rayDirs_.resize(static_cast<size_t>(Num));
+    rayLengths_.resize(static_cast<size_t>(Num));
     mVertices.assign(static_cast<size_t>(Num) + 1, vec3(0));
     for (int i = 0; i < Num; ++i) {
         rayTurns_[static_cast<size_t>(i)] = math::AngleAxis(rayAngle(i), math::Up());
@@ -58,16 +60,10 @@ void EyeArea::Update() {
     const vec3 origin = transform().position();
     const vec3 facing = transform().forward();
     const float scale = mWorldScale.x != 0 ? mWorldScale.x : 1.0f;
-    engine::RaycastHit hit;
-    for (int i = 0; i < Num; ++i) {
-        const vec3& local = localDirs_[static_cast<size_t>(i)];
-        // The facing turned about the world vertical by the ray's angle.
-        const vec3 dir = rayTurns_[static_cast<size_t>(i)] * facing;
-        float len = Radius;
-        if (engine::Physics::Raycast(origin, dir, Radius, layers::FanMask(), hit))
-            len = glm::distance(origin, hit.point);
-        mVertices[static_cast<size_t>(i) + 1] = local * (len / scale);
-    }
+    // The facing turned about the world vertical by each ray's angle.
+    for (size_t i = 0; i < rayDirs_.size(); ++i) rayDirs_[i] = rayTurns_[i] * facing;
+    engine::Physics::RaycastFan(origin, rayDirs_, Radius, layers::FanMask(), rayLengths_);
+    for (size_t i = 0; i < rayDirs_.size(); ++i) mVertices[i + 1] = localDirs_[i] * (rayLengths_[i] / scale);
     RaysCast += static_cast<uint64_t>(Num);
     if (mMesh) {
         mMesh->MutableVertices() = mVertices;

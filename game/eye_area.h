@@ -49,6 +49,8 @@ class EyeArea : public engine::Component {
     std::vector<uint32_t> mTriangles;
     std::vector<engine::vec3> localDirs_;  // unit ray directions in the fan's frame
     std::vector<engine::quat> rayTurns_;   // each ray's turn about the world vertical
+    std::vector<engine::vec3> rayDirs_;    // this frame's world ray directions
+    std::vector<float> rayLengths_;        // and their lengths
     engine::vec3 mWorldScale{1};
 };
 

@@ -1,6 +1,7 @@
 #include "game/game_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
@@ -86,6 +87,8 @@ void GameManager::LoadLevel(int level) {
     engine::GameObject* go = engine::Instantiate(*t);
     if (!go) return;
     mCurLevel = go;
+    // The level's colliders are all in place: rays then run on a balanced tree from the first frame.
+    if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current()) physics->OptimizeBroadphase();
 
     if (!ui) {
         Log::Error("GameManager.LoadLevel: no screens are installed; GameUI and MainUI stay closed");

@@ -37,4 +37,17 @@ std::vector<Collider*> Physics::OverlapSphere(const vec3& center, float radius, 
     return out;
 }
 
+void Physics::RaycastFan(const vec3& origin, std::span<const vec3> directions, float maxDistance,
+                         uint32_t mask, std::span<float> distances) {
+    if (distances.size() < directions.size()) {
+        Log::Error("Physics.RaycastFan: ", distances.size(), " distances for ", directions.size(), " rays");
+        return;
+    }
+    if (PhysicsWorld* w = World()) {
+        w->RaycastFan(origin, directions, maxDistance, mask, distances);
+    } else {
+        for (size_t i = 0; i < directions.size(); ++i) distances[i] = maxDistance;
+    }
+}
+
 }  // namespace engine

@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -24,6 +25,12 @@ class Physics {
                                               uint32_t mask);
     // The solid colliders that overlap the sphere. Valid until objects change; do not keep the pointers.
     static std::vector<Collider*> OverlapSphere(const vec3& center, float radius, uint32_t mask);
+    // Many rays from one origin with one maximum distance, such as a view fan: distances[i] is the
+    // distance to the closest hit of directions[i], or maxDistance where it hits nothing (a zero
+    // direction hits nothing). The answers are those of Raycast ray by ray; the world is searched once
+    // for all of them. `distances` holds at least as many entries as `directions`.
+    static void RaycastFan(const vec3& origin, std::span<const vec3> directions, float maxDistance,
+                           uint32_t mask, std::span<float> distances);
 };
 
 }  // namespace engine

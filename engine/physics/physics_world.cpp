@@ -24,6 +24,8 @@ namespace engine {
 namespace {
 
 constexpr float kMinExtent = 1e-3f;
+// Steps within which a new, unmoving proxy reaches the broadphase's fixed set (its stage count, plus one).
+constexpr int kFixedSetSteps = btDbvtBroadphase::STAGECOUNT + 1;
 
 btVector3 ToBt(const vec3& v) {
     return {v.x, v.y, v.z};
@@ -176,6 +178,7 @@ struct PhysicsWorld::Impl {
     std::vector<BodyRec> bodies;
     std::vector<int> freeBodies;
     bool attachPending = false;
+    int optimizeSteps = 0;  // steps after OptimizeBroadphase that rebuild the tree if the fixed set grew
     size_t colliderCount = 0, bodyCount = 0;
 
     std::unordered_map<uint64_t, PairRec> pairs;
@@ -910,7 +913,12 @@ void PhysicsWorld::SyncTransforms() {
 void PhysicsWorld::Step(float dt) {
     Impl& w = *impl_;
     SyncTransforms();
+    const int fixedLeaves = w.broadphase.m_sets[1].m_leaves;
     w.world.stepSimulation(dt, 0, dt);
+    if (w.optimizeSteps > 0) {
+        --w.optimizeSteps;
+        if (w.broadphase.m_sets[1].m_leaves != fixedLeaves) w.broadphase.optimize();
+    }
     w.WriteBodiesOut();
     ++w.stamp;
     w.SweepContinuousBodies();
@@ -1001,6 +1009,90 @@ void PhysicsWorld::OverlapSphere(const vec3& center, float radius, uint32_t mask
     w.broadphase.aabbTest(ToBt(center - vec3(radius)), ToBt(center + vec3(radius)), cb);
 }
 
+void PhysicsWorld::RaycastFan(const vec3& origin, std::span<const vec3> directions, float maxDistance,
+                              uint32_t mask, std::span<float> distances) {
+    Impl& w = *impl_;
+    const size_t n = std::min(directions.size(), distances.size());
+    for (size_t i = 0; i < n; ++i) distances[i] = maxDistance;
+    if (n == 0 || !(maxDistance >= 0)) return;
+    w.ResolveAttachments();
+    // The rays' extent is the bounds of the origin and every ray's end.
+    vec3 lo = origin, hi = origin;
+    for (size_t i = 0; i < n; ++i) {
+        vec3 end = origin + math::Normalize(directions[i]) * maxDistance;
+        lo = glm::min(lo, end);
+        hi = glm::max(hi, end);
+    }
+    struct Candidate {
+        const WorldShape* shape;
+        vec3 lo, hi;
+    };
+    struct Callback : btBroadphaseAabbCallback {
+        Callback(Impl& w, const vec3& o, uint32_t m) : w(w), o(o), m(m) {}
+        bool process(const btBroadphaseProxy* proxy) override {
+            auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+            if (Impl::IsBodyObject(obj)) {
+                for (int s : w.bodies[static_cast<size_t>(obj->getUserIndex2())].children) Take(s);
+            } else if (obj->getUserIndex() >= 0) {
+                Take(obj->getUserIndex());
+            }
+            return true;
+        }
+        // Masked layers, triggers and shapes around the origin can never be hit by any of the rays.
+        void Take(int slot) {
+            const ColliderRec& rec = w.colliders[static_cast<size_t>(slot)];
+            if (rec.trigger || !(w.LayerBit(rec) & m) || ShapeQuery::Contains(rec.world, o)) return;
+            Candidate c{&rec.world, vec3(0), vec3(0)};
+            ShapeQuery::Bounds(rec.world, c.lo, c.hi);
+            // Padded so that the bounds test never rejects a ray the exact test would accept.
+            c.lo -= vec3(1e-4f);
+            c.hi += vec3(1e-4f);
+            out.push_back(c);
+        }
+        Impl& w;
+        vec3 o;
+        uint32_t m;
+        std::vector<Candidate> out;
+    } cb(w, origin, mask);
+    w.broadphase.aabbTest(ToBt(lo), ToBt(hi), cb);
+    if (cb.out.empty()) return;
+    for (size_t i = 0; i < n; ++i) {
+        const vec3 d = math::Normalize(directions[i]);
+        if (d == vec3(0)) continue;
+        vec3 inv;
+        for (int k = 0; k < 3; ++k) inv[k] = d[k] == 0.0f ? BT_LARGE_FLOAT : 1.0f / d[k];
+        float best = maxDistance;
+        for (const Candidate& c : cb.out) {
+            vec3 t0 = (c.lo - origin) * inv, t1 = (c.hi - origin) * inv;
+            vec3 tmin = glm::min(t0, t1), tmax = glm::max(t0, t1);
+            float enter = std::max({0.0f, tmin.x, tmin.y, tmin.z});
+            float leave = std::min({best, tmax.x, tmax.y, tmax.z});
+            if (enter > leave) continue;
+            float t;
+            vec3 normal;
+            if (ShapeQuery::Ray(*c.shape, origin, d, best, t, normal)) best = t;
+        }
+        distances[i] = best;
+    }
+}
+
+void PhysicsWorld::OptimizeBroadphase() {
+    Impl& w = *impl_;
+    SyncTransforms();
+    w.broadphase.optimize();
+    // New proxies start in the broadphase's moving set and move into its fixed set, one insertion at a
+    // time, within the next steps; the tree is rebuilt again in the step they move.
+    w.optimizeSteps = kFixedSetSteps;
+}
+
+int PhysicsWorld::broadphaseDepth() const {
+    const btDbvtBroadphase& b = impl_->broadphase;
+    int depth = 0;
+    for (const btDbvt& set : b.m_sets)
+        if (set.m_root) depth = std::max(depth, btDbvt::maxdepth(set.m_root));
+    return depth;
+}
+
 bool PhysicsWorld::RaycastBulletReference(const vec3& origin, const vec3& direction, float maxDistance,
                                           uint32_t mask, RaycastHit* hit) {
     Impl& w = *impl_;
@@ -1009,11 +1101,12 @@ bool PhysicsWorld::RaycastBulletReference(const vec3& origin, const vec3& direct
     w.ResolveAttachments();
     struct Callback : btCollisionWorld::RayResultCallback {
         Callback(Impl& w, const vec3& o, uint32_t mask) : w(w), o(o), mask(mask) {}
+        // Triggers and masked layers are rejected before the narrow phase, as Bullet's filtering does.
         bool needsCollision(btBroadphaseProxy* proxy) const override {
             auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            return Impl::IsBodyObject(obj) ||
-                   (obj->getUserIndex() >= 0 &&
-                    !w.colliders[static_cast<size_t>(obj->getUserIndex())].trigger);
+            if (!Impl::IsBodyObject(obj) && obj->getUserIndex() < 0) return false;
+            ObjectInfo info = w.Info(obj);
+            return !info.trigger && (info.layers & mask) != 0;
         }
         btScalar addSingleResult(btCollisionWorld::LocalRayResult& r, bool) override {
             int child = r.m_localShapeInfo ? r.m_localShapeInfo->m_triangleIndex : -1;

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <memory>
+#include <span>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -51,10 +52,21 @@ class PhysicsWorld {
     void RaycastAll(const vec3& origin, const vec3& direction, float maxDistance, uint32_t mask,
                     std::vector<RaycastHit>& out);
     void OverlapSphere(const vec3& center, float radius, uint32_t mask, std::vector<Collider*>& out);
+    // Rays of one origin and one length (see Physics::RaycastFan): one bounds query over their extent,
+    // then the exact tests against its candidates only.
+    void RaycastFan(const vec3& origin, std::span<const vec3> directions, float maxDistance, uint32_t mask,
+                    std::span<float> distances);
     // The same closest-hit query through Bullet's own rayTest (convex-cast narrow phase), with the same
     // rules; kept to check and measure the fast path against.
     bool RaycastBulletReference(const vec3& origin, const vec3& direction, float maxDistance, uint32_t mask,
                                 RaycastHit* hit);
+
+    // Rebuilds the bounds tree of the broadphase. Call once the colliders of a level are in place: the
+    // fixed colliders then settle into the broadphase's fixed set within the next steps, and the tree is
+    // rebuilt again in the step they do, so rays run on a balanced tree from the first frame of play.
+    void OptimizeBroadphase();
+    // Depth of the deepest of the broadphase's trees (a balanced tree of n leaves is about log2 n deep).
+    int broadphaseDepth() const;
 
     size_t colliderCount() const;
     size_t bodyCount() const;

@@ -109,5 +109,90 @@ TEST_F(PhysicsTest, FastRaysAgreeWithBulletRayTest) {
     EXPECT_GT(agreed, hits * 95 / 100);
 }
 
+// Fans cast through one bounds query give every ray the length the ray-by-ray path gives it, over a
+// level of every shape kind, layers on and off the mask, triggers, a kinematic body of two colliders,
+// and fans that start inside a shape.
+TEST_F(PhysicsTest, FanRaysMatchTheRayByRayPath) {
+    std::mt19937 rng(11);
+    std::uniform_real_distribution<float> pos(-12, 12), size(0.2f, 3), angle(0, 360), height(0, 2);
+    const int layers[] = {L::kDefault, L::kWall, L::kEnemy, L::kPlayer, L::kSeeThrough};
+    for (int i = 0; i < 150; ++i) {
+        vec3 p(pos(rng), height(rng), pos(rng));
+        std::string name = std::to_string(i);
+        GameObject* g;
+        if (i % 3 == 0) {
+            g = Box(name, p, {size(rng), size(rng), size(rng)}, layers[i % 5], i % 17 == 0);
+        } else if (i % 3 == 1) {
+            g = Sphere(name, p, size(rng) * 0.5f, layers[i % 5], i % 13 == 0);
+        } else {
+            g = Object(name, p, layers[i % 5]);
+            auto* c = g->AddComponent<CapsuleCollider>();
+            c->SetRadius(size(rng) * 0.3f);
+            c->SetHeight(std::max(size(rng) * 2, 2 * c->radius()));
+            c->SetDirection(i % 2 ? 1 : 2);
+        }
+        g->transform().SetRotation(math::Euler({angle(rng), angle(rng), angle(rng)}));
+    }
+    GameObject* guard = Object("guard", {1, 0, 1}, L::kEnemy);
+    Body(guard, true);
+    guard->AddComponent<CapsuleCollider>()->SetRadius(0.4f);
+    Box("guard/hat", {0, 1.2f, 0}, vec3(0.5f), L::kEnemy, false, guard);
+    Frame();
+
+    const uint32_t mask = L::kAll & ~PhysicsLayers::Bit(L::kPlayer);
+    constexpr int kRays = 60;
+    constexpr float kRadius = 8;
+    std::vector<vec3> dirs(kRays);
+    std::vector<float> lengths(kRays);
+    int hits = 0;
+    for (int fan = 0; fan < 300; ++fan) {
+        const vec3 origin(pos(rng), height(rng), pos(rng));
+        const float yaw = angle(rng), pitch = fan % 4 == 0 ? angle(rng) * 0.05f - 9 : 0;
+        for (int i = 0; i < kRays; ++i)
+            dirs[i] = math::Euler({pitch, yaw - 30 + 1.0f * static_cast<float>(i), 0}) * math::Forward();
+        Physics::RaycastFan(origin, dirs, kRadius, mask, lengths);
+        for (int i = 0; i < kRays; ++i) {
+            RaycastHit hit;
+            const float expected =
+                world_->Raycast(origin, dirs[i], kRadius, mask, &hit) ? hit.distance : kRadius;
+            hits += expected < kRadius;
+            EXPECT_NEAR(lengths[i], expected, 1e-3f) << "fan " << fan << " ray " << i;
+        }
+    }
+    EXPECT_GT(hits, 300 * kRays / 4) << "the level is dense enough to test something";
+}
+
+TEST_F(PhysicsTest, FanRaysWithoutADirectionOrLengthFindNothing) {
+    Box("wall", {3, 0, 0}, vec3(1), L::kWall);
+    Frame();
+    const std::vector<vec3> dirs = {{1, 0, 0}, {0, 0, 0}, {2, 0, 0}};
+    std::vector<float> lengths(3);
+    Physics::RaycastFan({0, 0, 0}, dirs, 10, L::kAll, lengths);
+    EXPECT_THAT(lengths, ::testing::ElementsAre(::testing::FloatNear(2.5f, 1e-4f), 10.0f,
+                                                ::testing::FloatNear(2.5f, 1e-4f)));
+    Physics::RaycastFan({0, 0, 0}, dirs, -1, L::kAll, lengths);
+    EXPECT_THAT(lengths, ::testing::Each(-1.0f));
+    // Too few answers for the rays: nothing is written.
+    std::vector<float> few = {7};
+    Physics::RaycastFan({0, 0, 0}, dirs, 10, L::kAll, few);
+    EXPECT_THAT(few, ::testing::ElementsAre(7.0f));
+}
+
+// Colliders added in spatial order build a degenerate tree by insertion; the rebuild after a level
+// load leaves it balanced, also once the fixed colliders have moved into the broadphase's fixed set.
+TEST_F(PhysicsTest, BroadphaseIsBalancedAfterALevelLoad) {
+    constexpr int kRows = 40, kColumns = 40;
+    for (int x = 0; x < kColumns; ++x)
+        for (int z = 0; z < kRows; ++z)
+            Box("wall", {static_cast<float>(x) * 2, 0, static_cast<float>(z) * 2}, vec3(1), L::kWall);
+    world_->OptimizeBroadphase();
+    const int balanced = 2 * static_cast<int>(std::ceil(std::log2(kRows * kColumns)));
+    EXPECT_LE(world_->broadphaseDepth(), balanced);
+    for (int i = 0; i < 5; ++i) {
+        Frame();
+        EXPECT_LE(world_->broadphaseDepth(), balanced) << "after step " << i + 1;
+    }
+}
+
 }  // namespace
 }  // namespace engine::testing
