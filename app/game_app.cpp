@@ -151,6 +151,7 @@ void GameApp::Frame() {
     if (clock_) clock_->Tick();
     engine_->Frame();
     if (!platform_->Present()) presenting_ = false;
+    if (!clock_) pacer_.Pace(engine_->targetFrameRate());
 }
 
 bool GameApp::running() const {

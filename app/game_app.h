@@ -5,6 +5,7 @@
 
 #include "app/options.h"
 #include "engine/core/status.h"
+#include "engine/time/frame_pacer.h"
 
 namespace engine {
 class Engine;
@@ -32,7 +33,8 @@ class GameApp {
     // unusable save folder is returned; nothing runs then.
     engine::Status Boot(const Options& options);
     // One frame: window events, the engine's frame, presenting. Headless and screenshot runs advance a
-    // fixed 1/60 s per frame; a window runs on the wall clock.
+    // fixed 1/60 s per frame and run unpaced; a window runs on the wall clock, paced to the engine's
+    // target frame rate where presenting does not wait for the display.
     void Frame();
     bool running() const;
     // Quit hooks, then the systems and the stored settings are closed.
@@ -53,6 +55,7 @@ class GameApp {
     std::unique_ptr<engine::UiSystem> ui_;
     std::unique_ptr<engine::ImmediateGui> immediateGui_;
     std::thread jvmStarter_;  // the JVM starts beside the window and GL set-up, then warms up
+    engine::FramePacer pacer_;
     bool presenting_ = true;
     std::string saveFolder_;
     bool booted_ = false;
