@@ -1,12 +1,15 @@
-// Start-up to the first frame with the main screen open, and the load of the largest level, headless.
+// Start-up to the first frame with the main screen open, and the load of the slowest level, headless.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 
 #include "app/registration.h"
 #include "engine/audio/audio_system.h"
 #include "engine/core/log.h"
+#include "engine/physics/physics_world.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
@@ -39,14 +42,16 @@ struct Save {
     }
 };
 
-// An engine with the UI installed (no textures are made); `ui` must go before the engine does.
-std::unique_ptr<engine::Engine> MakeEngine(engine::ManualClock*& clock,
-                                           std::unique_ptr<engine::UiSystem>& ui) {
+// An engine with its physics and the UI installed (no textures are made); `ui` must go before the
+// engine does, and `physics` after it.
+std::unique_ptr<engine::Engine> MakeEngine(engine::ManualClock*& clock, std::unique_ptr<engine::UiSystem>& ui,
+                                           std::unique_ptr<engine::PhysicsWorld>& physics) {
     static engine::NullTextureSink textures;
     auto c = std::make_unique<engine::ManualClock>();
     clock = c.get();
     auto e = std::make_unique<engine::Engine>(std::move(c));
     app::RegisterAllComponents(e->registry());
+    physics = engine::PhysicsWorld::Install(*e);
     engine::UiSystem::Options o;
     o.textures = &textures;
     ui = engine::UiSystem::Install(*e, o);
@@ -67,27 +72,36 @@ void BM_StartUpToMainScreen(benchmark::State& state) {
     for (auto _ : state) {
         engine::ManualClock* clock = nullptr;
         std::unique_ptr<engine::UiSystem> uiSystem;
-        auto e = MakeEngine(clock, uiSystem);
+        std::unique_ptr<engine::PhysicsWorld> physics;
+        auto e = MakeEngine(clock, uiSystem, physics);
         game::CoroutineTool::ResetInstance();
         game::MusicManager::ResetInstance();
         ui::UIManager::SetInstance(nullptr);
         e->LoadSceneNow("Main");
-        while (!ui::UIManager::Instance().IsUIOpened("MainUI") && engine::Time::frameCount() < 10) {
+        // The SDK's answer comes from its own thread in real time: the wait is bounded by the wall clock.
+        const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+        while (!ui::UIManager::Instance().IsUIOpened("MainUI") &&
+               std::chrono::steady_clock::now() < deadline) {
             clock->Advance(1.0 / 60);
             e->Frame();
         }
+        const bool opened = ui::UIManager::Instance().IsUIOpened("MainUI");
         state.PauseTiming();
-        if (!ui::UIManager::Instance().IsUIOpened("MainUI"))
-            state.SkipWithError("the main screen never opened");
         ui::UIManager::SetInstance(nullptr);
         uiSystem.reset();
         e.reset();
+        physics.reset();
         state.ResumeTiming();
+        // Skipped with the timer running, and the loop left at once, as the library requires.
+        if (!opened) {
+            state.SkipWithError("the main screen never opened");
+            break;
+        }
     }
 }
 BENCHMARK(BM_StartUpToMainScreen)->Unit(benchmark::kMillisecond);
 
-// LoadLevel of the largest level template, after the start-up; the previous level is destroyed at
+// LoadLevel of the slowest level to load, after the start-up; the previous level is destroyed at
 // the end of each frame.
 void BM_LoadLargestLevel(benchmark::State& state) {
     engine::Log::SetMinLevel(engine::LogLevel::Error);
@@ -95,7 +109,8 @@ void BM_LoadLargestLevel(benchmark::State& state) {
     Save save;
     engine::ManualClock* clock = nullptr;
     std::unique_ptr<engine::UiSystem> uiSystem;
-    auto e = MakeEngine(clock, uiSystem);
+    std::unique_ptr<engine::PhysicsWorld> physics;
+    auto e = MakeEngine(clock, uiSystem, physics);
     game::CoroutineTool::ResetInstance();
     ui::UIManager::SetInstance(nullptr);
     e->LoadSceneNow("Main");
@@ -108,13 +123,21 @@ void BM_LoadLargestLevel(benchmark::State& state) {
         state.SkipWithError("no GameManager");
         return;
     }
+    // The slowest level to load, by a median of three untimed loads each: child counts do not tell.
     int largest = 1;
-    size_t most = 0;
+    double slowest = -1;
     for (int n = 1; n <= gm->CurMaxLevel; ++n) {
-        const engine::Template* t = engine::Resources::Load("levels/Level" + std::to_string(n));
-        size_t size = t ? t->root().children.size() : 0;
-        if (size > most) {
-            most = size;
+        double runs[3];
+        for (double& run : runs) {
+            const auto t0 = std::chrono::steady_clock::now();
+            gm->LoadLevel(n);
+            run = std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+            clock->Advance(1.0 / 60);
+            e->Frame();
+        }
+        std::sort(std::begin(runs), std::end(runs));
+        if (runs[1] > slowest) {
+            slowest = runs[1];
             largest = n;
         }
     }

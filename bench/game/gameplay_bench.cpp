@@ -1,115 +1,198 @@
-// One frame of a level with 20 guards (with their view fans), 2 security cameras and a visible player,
-// all looking: physics, vision, fans, agents and the state machines. The target is under 1 ms.
+// Frames of a level with guards (with their view fans), security cameras and the player spawned, all
+// looking: physics, vision with its sight rays over the nav mesh, fans, agents and the state machines.
+//   BM_GuardedLevelFrame/N: N guards at a constant density (the level grows with them);
+//   BM_LevelSizeFrame/N: 20 guards in a level of about N colliders (the level grows with them);
+//   BM_ViewFans/N: the fans of N guards alone, with `us_per_fan`;
+//   BM_FirstFramesAfterLoad: the fans in the ten frames right after a level load, against steady play.
 #include <benchmark/benchmark.h>
 
+#include <unistd.h>
+
+#include <cmath>
 #include <filesystem>
 #include <memory>
+#include <random>
+#include <string>
 
+#include "app/registration.h"
 #include "engine/anim/animation.h"
-#include "engine/audio/audio_system.h"
-#include "engine/nav/register_nav_components.h"
+#include "engine/nav/nav_mesh_surface.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_layers.h"
 #include "engine/physics/physics_world.h"
-#include "engine/physics/register_physics_components.h"
-#include "engine/render/render_components.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
 #include "game/eye_area.h"
-#include "game/gameplay_registration.h"
-#include "game/idle_enemy.h"
 #include "game/level_controller.h"
-#include "game/look_around_enemy.h"
 #include "game/player_controller.h"
-#include "game/register_game_components.h"
-#include "game/spy_cam.h"
 
 namespace {
 
+namespace fs = std::filesystem;
+
+// Guards stand on a grid of 3 x 4 m cells, in rows facing away from the player, who stands beyond
+// their fans' reach, so that they look but never chase. Walls stand between the rows, so that fans are
+// clipped, and `extraWalls` more are strewn over a floor grown to keep their density constant.
 struct World {
     engine::ManualClock* clock;
     std::unique_ptr<engine::Engine> engine;
     std::unique_ptr<engine::PhysicsWorld> physics;
-    std::filesystem::path data;
+    fs::path data;
+    int guards = 0;
+    bool playerSpawned = false;
+    bool navBuilt = false;
 
-    World() {
+    World(int guardCount, int extraWalls = 0) {
         auto c = std::make_unique<engine::ManualClock>();
         clock = c.get();
         engine = std::make_unique<engine::Engine>(std::move(c));
-        engine::Resources::SetRoots({std::filesystem::path(SHADOWSTEP_SOURCE_DIR) / "content"});
-        data = std::filesystem::temp_directory_path() / ("ss-bench-" + std::to_string(::getpid()));
-        std::filesystem::create_directories(data);
+        engine::Resources::SetRoots(
+            {fs::path(SHADOWSTEP_SOURCE_DIR) / "content", fs::path(SHADOWSTEP_BUILD_DIR) / "content"});
+        data = fs::temp_directory_path() / ("ss-bench-" + std::to_string(::getpid()));
+        fs::create_directories(data);
         (void)engine::Storage::Open(data);
         engine::DefinePhysicsLayers();
         physics = engine::PhysicsWorld::Install(*engine);
         engine::InstallAnimation(*engine);
-        auto& r = engine->registry();
-        engine::RegisterPhysicsComponents(r);
-        engine::RegisterNavComponents(r);
-        engine::RegisterAnimComponents(r);
-        engine::RegisterRenderComponents(r);
-        engine::RegisterAudioComponents(r);
-        game::RegisterGameComponents(r);
-        game::RegisterGameplayComponents(r);
+        app::RegisterAllComponents(engine->registry());
+
+        const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(guardCount * 2.0))));
+        const int rows = (guardCount + columns - 1) / columns;
+        const float width = std::max(40.0f, 3.0f * static_cast<float>(columns) + 10);
+        // Strewn walls take 25 m^2 each, beyond the guards' rows.
+        const float strewnDepth = static_cast<float>(extraWalls) * 25.0f / width;
+        const float depth = 40 + 4.0f * static_cast<float>(rows) + strewnDepth;
 
         engine::GameObject* level = engine::CreateGameObject("Level");
-        auto* lc = level->AddComponent<game::LevelController>();
-        lc->IsGameStart = true;
+        level->AddComponent<game::LevelController>()->IsGameStart = true;
         engine::GameObject* floor = engine::CreateGameObject("Floor", &level->transform());
-        floor->transform().SetPosition({0, -0.5f, 0});
-        floor->AddComponent<engine::BoxCollider>()->SetSize({80, 1, 80});
-        // Walls between the rooms, so that fans are clipped.
-        for (int i = 0; i < 6; ++i) {
+        floor->transform().SetPosition({0, -0.5f, depth * 0.5f - 30});
+        floor->AddComponent<engine::BoxCollider>()->SetSize({width + 4, 1, depth + 4});
+        auto wall = [&](engine::vec3 p, engine::vec3 size, float yaw) {
             engine::GameObject* w = engine::CreateGameObject("Wall", &level->transform());
             w->SetLayer(engine::PhysicsLayers::kWall);
-            w->transform().SetPosition({-25.0f + 10.0f * static_cast<float>(i), 1.25f, 6});
-            w->AddComponent<engine::BoxCollider>()->SetSize({6, 2.5f, 0.3f});
+            w->transform().SetPosition(p);
+            w->transform().SetRotation(engine::math::Euler({0, yaw, 0}));
+            w->AddComponent<engine::BoxCollider>()->SetSize(size);
+        };
+        for (int r = 0; r < rows; ++r)
+            for (int i = 0; i < columns; i += 2)
+                wall({-width * 0.5f + 5 + 3.0f * static_cast<float>(i), 1.25f, 12.0f + 4.0f * r},
+                     {4, 2.5f, 0.3f}, 0);
+        std::mt19937 rng(3);
+        const float strewnStart = 14.0f + 4.0f * static_cast<float>(rows);
+        std::uniform_real_distribution<float> x(-width * 0.5f, width * 0.5f),
+            z(strewnStart, strewnStart + strewnDepth), len(1, 5), yaw(0, 360);
+        for (int i = 0; i < extraWalls; ++i) wall({x(rng), 1.25f, z(rng)}, {len(rng), 2.5f, 0.3f}, yaw(rng));
+        auto* surface = level->AddComponent<engine::NavMeshSurface>();
+        navBuilt = surface->navMesh() != nullptr;
+
+        playerSpawned = Spawn("players/SkinsA/Player_DefaultSkin", {0, 0.05f, -20}) != nullptr;
+        for (int i = 0; i < guardCount; ++i) {
+            const float gx = -width * 0.5f + 5 + 3.0f * static_cast<float>(i % columns);
+            const float gz = 10.0f + 4.0f * static_cast<float>(i / columns);
+            guards +=
+                Spawn(i % 2 ? "Guards/LookAroundEnemy" : "Guards/IdleEnemy", {gx, 0.05f, gz}) != nullptr;
         }
-        Spawn("players/SkinsA/Player_DefaultSkin", {0, 0.05f, -20}, 0);
-        // The guards stand in rows facing away from the player, so that they look but do not chase.
-        for (int i = 0; i < 20; ++i) {
-            const float x = -28.0f + 3.0f * static_cast<float>(i);
-            Spawn(i % 2 ? "Guards/LookAroundEnemy" : "Guards/IdleEnemy", {x, 0.05f, 10}, 0);
-        }
-        for (int i = 0; i < 2; ++i) {
-            engine::GameObject* cam = Spawn("LevelObjects/SecurityCamera", {-10.0f + 20.0f * i, 0, 30}, 0);
-            (void)cam;
-        }
-        for (int i = 0; i < 10; ++i) Frame();
+        for (int i = 0; i < 2; ++i) Spawn("LevelObjects/SecurityCamera", {-10.0f + 20.0f * i, 0, -5});
+        // As a level load does.
+        physics->OptimizeBroadphase();
     }
     ~World() {
         engine.reset();
         physics.reset();
         engine::Storage::Close();
-        std::filesystem::remove_all(data);
+        fs::remove_all(data);
     }
-    engine::GameObject* Spawn(const char* path, engine::vec3 pos, float yaw) {
+    engine::GameObject* Spawn(const char* path, engine::vec3 pos) {
         const engine::Template* t = engine::Resources::Load(path);
-        return t ? engine::Instantiate(*t, pos, engine::math::Euler({0, yaw, 0})) : nullptr;
+        return t ? engine::Instantiate(*t, pos, engine::quat(1, 0, 0, 0)) : nullptr;
     }
     void Frame() {
         clock->Advance(1.0 / 60.0);
         engine->Frame();
     }
+    // Whether the world is what the benchmark claims.
+    bool Check(benchmark::State& state, int guardCount) {
+        std::string error;
+        if (!playerSpawned || !engine::FindObjectOfType<game::PlayerController>())
+            error = "no player";
+        else if (!navBuilt)
+            error = "no nav mesh";
+        else if (guards != guardCount)
+            error = "guards missing";
+        if (error.empty()) return true;
+        state.SkipWithError(error.c_str());
+        return false;
+    }
 };
 
 void BM_GuardedLevelFrame(benchmark::State& state) {
-    World w;
+    const int n = static_cast<int>(state.range(0));
+    World w(n);
+    for (int i = 0; i < 120; ++i) w.Frame();  // settled play
+    if (!w.Check(state, n)) return;
     for (auto _ : state) w.Frame();
+    state.counters["colliders"] = static_cast<double>(w.physics->colliderCount());
+    state.counters["us_per_guard"] = benchmark::Counter(
+        static_cast<double>(n) * static_cast<double>(state.iterations()),
+        benchmark::Counter::kIsRate | benchmark::Counter::kInvert, benchmark::Counter::kIs1000);
 }
-BENCHMARK(BM_GuardedLevelFrame)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_GuardedLevelFrame)->Arg(5)->Arg(20)->Arg(80)->Arg(200)->Unit(benchmark::kMicrosecond);
 
-// The fans alone: 20 x 60 rays and their mesh writes.
+void BM_LevelSizeFrame(benchmark::State& state) {
+    const int colliders = static_cast<int>(state.range(0));
+    auto probe = std::make_unique<World>(20);
+    const int base = static_cast<int>(probe->physics->colliderCount());
+    probe.reset();
+    World w(20, std::max(0, colliders - base));
+    for (int i = 0; i < 120; ++i) w.Frame();
+    if (!w.Check(state, 20)) return;
+    for (auto _ : state) w.Frame();
+    state.counters["colliders"] = static_cast<double>(w.physics->colliderCount());
+    state.counters["tree_depth"] = w.physics->broadphaseDepth();
+}
+BENCHMARK(BM_LevelSizeFrame)->Arg(150)->Arg(500)->Arg(1700)->Unit(benchmark::kMicrosecond);
+
 void BM_ViewFans(benchmark::State& state) {
-    World w;
+    const int n = static_cast<int>(state.range(0));
+    World w(n);
+    for (int i = 0; i < 120; ++i) w.Frame();
+    if (!w.Check(state, n)) return;
     auto fans = engine::FindObjectsOfType<game::EyeArea>();
     for (auto _ : state)
         for (game::EyeArea* f : fans) f->Update();
-    state.counters["rays_per_frame"] = static_cast<double>(fans.size()) * 60.0;
+    state.counters["fans"] = static_cast<double>(fans.size());
+    state.counters["us_per_fan"] =
+        benchmark::Counter(static_cast<double>(fans.size()) * static_cast<double>(state.iterations()) / 1e6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
 }
-BENCHMARK(BM_ViewFans)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_ViewFans)->Arg(5)->Arg(20)->Arg(80)->Arg(200)->Unit(benchmark::kMicrosecond);
+
+// The fans of 80 guards over the ten frames after the level comes to life (a fresh world each
+// iteration, built untimed), next to the same fans in settled play.
+void BM_FirstFramesAfterLoad(benchmark::State& state) {
+    const bool settled = state.range(0) != 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto w = std::make_unique<World>(80, 1000);
+        if (settled)
+            for (int i = 0; i < 200; ++i) w->Frame();
+        auto fans = engine::FindObjectsOfType<game::EyeArea>();
+        for (int i = 0; i < 10; ++i) {
+            w->Frame();  // the steps that move the level into the broadphase's fixed set
+            state.ResumeTiming();
+            for (game::EyeArea* f : fans) f->Update();
+            state.PauseTiming();
+        }
+        w.reset();
+        state.ResumeTiming();
+    }
+}
+BENCHMARK(BM_FirstFramesAfterLoad)->ArgName("settled")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
