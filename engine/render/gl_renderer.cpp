@@ -60,6 +60,15 @@ void main() {
     oColor = vec4(min(c.rgb, vec3(1.0)), c.a);
 })";
 
+// Materials without a texture: the same colour as sampling the white texel, without the sampling.
+const char* kMeshFlatFs = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 oColor;
+void main() {
+    oColor = vec4(min(vColor.rgb, vec3(1.0)), vColor.a);
+})";
+
 const char* kUiVs = R"(#version 300 es
 layout(location = 0) in vec2 aPos;
 layout(location = 1) in vec2 aUV;
@@ -187,7 +196,7 @@ struct GlRenderer::Impl {
     struct MeshProgram {
         GLuint id = 0;
         GLint viewProj, lightDir, lightColor, ambient, lit, tex;
-    } mesh;
+    } mesh, meshFlat;  // textured, and untextured
     struct {
         GLuint id = 0;
         GLint logical, tex, alphaClip;
@@ -205,6 +214,15 @@ struct GlRenderer::Impl {
     size_t instanceCapacity = 0;
     std::vector<Instance> instances;
     std::vector<uint32_t> order;
+    std::vector<float> depths;   // squared distance of each opaque item from the camera
+    std::vector<uint64_t> keys;  // and its drawing state
+    // A run of opaque instances drawn in one call.
+    struct Batch {
+        size_t first, count;  // in the sorted order, then in the instance buffer
+        float nearest;
+        size_t item = 0;  // an item of the batch, for its mesh and material
+    };
+    std::vector<Batch> batches;
     GLuint uiVao = 0, uiVbo = 0, uiIbo = 0;
     size_t uiVboCapacity = 0, uiIboCapacity = 0;
     std::vector<UiDrawList> uiLists;
@@ -246,6 +264,23 @@ struct GlRenderer::Impl {
         glDepthMask(on ? GL_TRUE : GL_FALSE);
     }
     void ResetStateCache() { blend = cull = depthWrite = -1; }
+
+    // The screen's area still holds the last frame's pixels.
+    bool screenClearPending = false;
+    // The screen's stencil is all 0 (nothing has drawn with it since its clear).
+    bool stencilClean = false;
+
+    // Clears `bits` with depth and stencil too, on the bound screen framebuffer under the caller's
+    // scissor; colour with the caller's clear colour.
+    void ClearScreen(GLbitfield bits) {
+        SetDepthWrite(true);
+        glStencilMask(0xff);
+        glClearDepthf(1.0f);
+        glClearStencil(0);
+        glClear(bits | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+        screenClearPending = false;
+        stencilClean = true;
+    }
 
     GLuint TextureOf(TextureId id) const {
         if (id == 0) return white;
@@ -364,18 +399,21 @@ struct GlRenderer::Impl {
 GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {
     Impl& I = *impl_;
     I.mesh.id = Link(kMeshVs, kMeshFs);
+    I.meshFlat.id = Link(kMeshVs, kMeshFlatFs);
     I.ui.id = Link(kUiVs, kUiFs);
     I.copy.id = Link(kFullVs, kCopyFs);
     I.background.id = Link(kFullVs, kBackgroundFs);
-    ok_ = I.mesh.id && I.ui.id && I.copy.id && I.background.id;
+    ok_ = I.mesh.id && I.meshFlat.id && I.ui.id && I.copy.id && I.background.id;
     if (!ok_) return;
     auto loc = [](GLuint p, const char* n) { return glGetUniformLocation(p, n); };
-    I.mesh.viewProj = loc(I.mesh.id, "uViewProj");
-    I.mesh.lightDir = loc(I.mesh.id, "uLightDir");
-    I.mesh.lightColor = loc(I.mesh.id, "uLightColor");
-    I.mesh.ambient = loc(I.mesh.id, "uAmbient");
-    I.mesh.lit = loc(I.mesh.id, "uLit");
-    I.mesh.tex = loc(I.mesh.id, "uTex");
+    for (Impl::MeshProgram* m : {&I.mesh, &I.meshFlat}) {
+        m->viewProj = loc(m->id, "uViewProj");
+        m->lightDir = loc(m->id, "uLightDir");
+        m->lightColor = loc(m->id, "uLightColor");
+        m->ambient = loc(m->id, "uAmbient");
+        m->lit = loc(m->id, "uLit");
+        m->tex = loc(m->id, "uTex");
+    }
     I.ui.logical = loc(I.ui.id, "uLogical");
     I.ui.tex = loc(I.ui.id, "uTex");
     I.ui.alphaClip = loc(I.ui.id, "uAlphaClip");
@@ -435,7 +473,7 @@ GlRenderer::~GlRenderer() {
         glDeleteTextures(1, &I.postDepth);
     }
     glDeleteTextures(1, &I.white);
-    for (GLuint p : {I.mesh.id, I.ui.id, I.copy.id, I.background.id})
+    for (GLuint p : {I.mesh.id, I.meshFlat.id, I.ui.id, I.copy.id, I.background.id})
         if (p) glDeleteProgram(p);
 }
 
@@ -543,17 +581,27 @@ void GlRenderer::BeginFrame(glm::ivec2 drawable, ScreenViewport screen, glm::ive
     }
     I.FreeReleasedMeshes();
     I.ResetStateCache();
-    // The letterbox bars.
+    // The letterbox bars now; the screen's own area is cleared once, by the first camera that draws to
+    // it or else before the UI (see ClearScreen).
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
-    glDisable(GL_SCISSOR_TEST);
     glViewport(0, 0, I.drawable.x, I.drawable.y);
     glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
-    glDepthMask(GL_TRUE);
-    glStencilMask(0xff);
     glClearColor(0, 0, 0, 1);
-    glClearDepthf(1.0f);
-    glClearStencil(0);
-    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
+    const ScreenViewport& vp = I.screen;
+    const int right = vp.x + vp.width, top = vp.y + vp.height;
+    const ScreenViewport bars[] = {{0, 0, vp.x, I.drawable.y},
+                                   {right, 0, I.drawable.x - right, I.drawable.y},
+                                   {vp.x, 0, vp.width, vp.y},
+                                   {vp.x, top, vp.width, I.drawable.y - top}};
+    glEnable(GL_SCISSOR_TEST);
+    for (const ScreenViewport& b : bars) {
+        if (b.width <= 0 || b.height <= 0) continue;
+        glScissor(b.x, b.y, b.width, b.height);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    glDisable(GL_SCISSOR_TEST);
+    I.screenClearPending = true;
+    I.stencilClean = false;
 }
 
 void GlRenderer::DrawCamera(const CameraView& camera, std::span<const DrawItem> opaque,
@@ -596,33 +644,77 @@ void GlRenderer::DrawCamera(const CameraView& camera, std::span<const DrawItem> 
         clear |= GL_COLOR_BUFFER_BIT;
     }
     if (camera.clear != CameraClear::Nothing || pass) clear |= GL_DEPTH_BUFFER_BIT;
+    if (drawFbo == 0 && I.screenClearPending) {
+        // The frame's one clear of the screen: the camera's colour, or black under a camera that keeps
+        // colour, and every buffer.
+        if (!(clear & GL_COLOR_BUFFER_BIT)) glClearColor(0, 0, 0, 1);
+        I.ClearScreen(clear | GL_COLOR_BUFFER_BIT);
+        clear = 0;
+    }
     if (clear) glClear(clear);
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
 
-    // Instances: opaque ones grouped by kind, then transparent ones in their given order.
-    auto stateKey = [](const DrawItem& d) {
+    // Instances: opaque ones in batches of one kind, each batch nearest first and the batches in the
+    // order of their nearest instance, so that the depth test rejects hidden fragments before they are
+    // shaded; then transparent ones in their given order.
+    auto stateKey = [&I](const DrawItem& d) {
         const Shader& s = d.material->shader();
-        return (static_cast<uint64_t>(s.program == Shader::Program::Lit) << 3) | (s.cullBack << 2) |
+        const bool flat = I.TextureOf(d.material->mainTexture()) == I.white;
+        return (static_cast<uint64_t>(flat) << 5) | (static_cast<uint64_t>(s.depthWrite) << 4) |
+               (static_cast<uint64_t>(s.program == Shader::Program::Lit) << 3) | (s.cullBack << 2) |
                static_cast<uint64_t>(s.blend);
     };
+    auto sameBatch = [&](const DrawItem& a, const DrawItem& b) {
+        return a.mesh == b.mesh && a.submesh == b.submesh && stateKey(a) == stateKey(b) &&
+               a.material->mainTexture() == b.material->mainTexture();
+    };
+    I.depths.resize(opaque.size());
+    I.keys.resize(opaque.size());
+    for (size_t i = 0; i < opaque.size(); ++i) {
+        const vec3 p(opaque[i].model[3]);
+        I.depths[i] = glm::dot(p - camera.position, p - camera.position);
+        I.keys[i] = stateKey(opaque[i]);
+    }
     I.order.resize(opaque.size());
     std::iota(I.order.begin(), I.order.end(), 0u);
     std::sort(I.order.begin(), I.order.end(), [&](uint32_t a, uint32_t b) {
         const DrawItem &x = opaque[a], &y = opaque[b];
-        uint64_t kx = stateKey(x), ky = stateKey(y);
-        if (kx != ky) return kx < ky;
+        if (I.keys[a] != I.keys[b]) return I.keys[a] < I.keys[b];
         TextureId tx = x.material->mainTexture(), ty = y.material->mainTexture();
         if (tx != ty) return tx < ty;
         if (x.mesh->id() != y.mesh->id()) return x.mesh->id() < y.mesh->id();
-        return x.submesh < y.submesh;
+        if (x.submesh != y.submesh) return x.submesh < y.submesh;
+        if (I.depths[a] != I.depths[b]) return I.depths[a] < I.depths[b];
+        return a < b;
     });
+    I.batches.clear();
+    for (size_t i = 0; i < opaque.size();) {
+        size_t j = i + 1;
+        while (j < opaque.size() && I.keys[I.order[i]] == I.keys[I.order[j]] &&
+               opaque[I.order[i]].mesh == opaque[I.order[j]].mesh &&
+               opaque[I.order[i]].submesh == opaque[I.order[j]].submesh &&
+               opaque[I.order[i]].material->mainTexture() == opaque[I.order[j]].material->mainTexture())
+            ++j;
+        I.batches.push_back({i, j - i, I.depths[I.order[i]]});
+        i = j;
+    }
+    std::stable_sort(I.batches.begin(), I.batches.end(),
+                     [](const Impl::Batch& a, const Impl::Batch& b) { return a.nearest < b.nearest; });
     I.instances.resize(opaque.size() + transparent.size());
     auto fill = [](Instance& inst, const DrawItem& d) {
         std::memcpy(inst.model, glm::value_ptr(d.model), sizeof inst.model);
         std::memcpy(inst.color, &d.color, sizeof inst.color);
     };
-    for (size_t i = 0; i < opaque.size(); ++i) fill(I.instances[i], opaque[I.order[i]]);
+    {
+        size_t at = 0;
+        for (Impl::Batch& b : I.batches) {
+            const size_t from = b.first;
+            b.first = at;  // now the batch's place in the instance buffer
+            for (size_t k = 0; k < b.count; ++k) fill(I.instances[at++], opaque[I.order[from + k]]);
+            b.item = I.order[from];
+        }
+    }
     for (size_t i = 0; i < transparent.size(); ++i) fill(I.instances[opaque.size() + i], transparent[i]);
     glBindBuffer(GL_ARRAY_BUFFER, I.instanceVbo);
     size_t bytes = I.instances.size() * sizeof(Instance);
@@ -632,15 +724,18 @@ void GlRenderer::DrawCamera(const CameraView& camera, std::span<const DrawItem> 
     }
     if (bytes) glBufferSubData(GL_ARRAY_BUFFER, 0, bytes, I.instances.data());
 
-    glUseProgram(I.mesh.id);
     glm::mat4 viewProj = camera.projection * camera.view;
-    glUniformMatrix4fv(I.mesh.viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
-    glUniform3fv(I.mesh.lightDir, 1, glm::value_ptr(light_.direction));
-    glUniform3fv(I.mesh.lightColor, 1, glm::value_ptr(light_.color));
-    glUniform3fv(I.mesh.ambient, 1, glm::value_ptr(light_.ambient));
-    glUniform1i(I.mesh.tex, 0);
+    for (const Impl::MeshProgram* m : {&I.mesh, &I.meshFlat}) {
+        glUseProgram(m->id);
+        glUniformMatrix4fv(m->viewProj, 1, GL_FALSE, glm::value_ptr(viewProj));
+        glUniform3fv(m->lightDir, 1, glm::value_ptr(light_.direction));
+        glUniform3fv(m->lightColor, 1, glm::value_ptr(light_.color));
+        glUniform3fv(m->ambient, 1, glm::value_ptr(light_.ambient));
+        if (m->tex >= 0) glUniform1i(m->tex, 0);
+    }
     glActiveTexture(GL_TEXTURE0);
-    float boundLit = -1;
+    const Impl::MeshProgram* boundProgram = &I.meshFlat;  // the last one used above
+    float boundLit[2] = {-1, -1};                         // per program: textured, untextured
     GLuint boundTex = ~0u;
 
     // Draws items [first, first + count) of the instance buffer: all one mesh, submesh and material kind.
@@ -649,13 +744,19 @@ void GlRenderer::DrawCamera(const CameraView& camera, std::span<const DrawItem> 
         Impl::GpuMesh* g = I.Upload(*d.mesh);
         const Mesh::SubMesh& sub = d.mesh->subMeshes()[d.submesh];
         if (sub.count == 0) return;
-        float lit = s.program == Shader::Program::Lit ? 1.0f : 0.0f;
-        if (lit != boundLit) {
-            glUniform1f(I.mesh.lit, lit);
-            boundLit = lit;
-        }
         GLuint tex = I.TextureOf(d.material->mainTexture());
-        if (tex != boundTex) {
+        const bool flat = tex == I.white;
+        const Impl::MeshProgram* program = flat ? &I.meshFlat : &I.mesh;
+        if (program != boundProgram) {
+            glUseProgram(program->id);
+            boundProgram = program;
+        }
+        float lit = s.program == Shader::Program::Lit ? 1.0f : 0.0f;
+        if (lit != boundLit[flat]) {
+            glUniform1f(program->lit, lit);
+            boundLit[flat] = lit;
+        }
+        if (!flat && tex != boundTex) {
             glBindTexture(GL_TEXTURE_2D, tex);
             boundTex = tex;
         }
@@ -674,17 +775,7 @@ void GlRenderer::DrawCamera(const CameraView& camera, std::span<const DrawItem> 
                                 (void*)(sub.first * sizeof(uint32_t)), static_cast<GLsizei>(count));
         ++stats_.drawCalls;
     };
-    auto sameBatch = [&](const DrawItem& a, const DrawItem& b) {
-        return a.mesh == b.mesh && a.submesh == b.submesh && stateKey(a) == stateKey(b) &&
-               a.material->mainTexture() == b.material->mainTexture() &&
-               a.material->shader().depthWrite == b.material->shader().depthWrite;
-    };
-    for (size_t i = 0; i < opaque.size();) {
-        size_t j = i + 1;
-        while (j < opaque.size() && sameBatch(opaque[I.order[i]], opaque[I.order[j]])) ++j;
-        drawRun(opaque[I.order[i]], i, j - i, false);
-        i = j;
-    }
+    for (const Impl::Batch& b : I.batches) drawRun(opaque[b.item], b.first, b.count, false);
     for (size_t i = 0; i < transparent.size();) {
         size_t j = i + 1;
         while (j < transparent.size() && sameBatch(transparent[i], transparent[j])) ++j;
@@ -697,6 +788,10 @@ void GlRenderer::DrawCamera(const CameraView& camera, std::span<const DrawItem> 
         glBindFramebuffer(GL_FRAMEBUFFER, finalFbo);
         glViewport(finalRect.x, finalRect.y, finalRect.width, finalRect.height);
         glScissor(finalRect.x, finalRect.y, finalRect.width, finalRect.height);
+        if (finalFbo == 0 && I.screenClearPending) {
+            glClearColor(0, 0, 0, 1);
+            I.ClearScreen(GL_COLOR_BUFFER_BIT);
+        }
         glDisable(GL_DEPTH_TEST);
         I.SetBlend(Shader::Blend::Opaque);
         I.SetCull(false);
@@ -733,13 +828,25 @@ void GlRenderer::EndFrame() {
     Impl& I = *impl_;
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     const ScreenViewport& vp = I.screen;
+    if (I.screenClearPending) {
+        // No camera drew to the screen this frame.
+        glViewport(vp.x, vp.y, vp.width, vp.height);
+        glEnable(GL_SCISSOR_TEST);
+        glScissor(vp.x, vp.y, vp.width, vp.height);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
+        glClearColor(0, 0, 0, 1);
+        I.ClearScreen(GL_COLOR_BUFFER_BIT);
+    }
     if (!I.uiLists.empty()) {
         glViewport(vp.x, vp.y, vp.width, vp.height);
         glEnable(GL_SCISSOR_TEST);
         glScissor(vp.x, vp.y, vp.width, vp.height);
         glStencilMask(0xff);
-        glClearStencil(0);
-        glClear(GL_STENCIL_BUFFER_BIT);
+        if (!I.stencilClean) {
+            glClearStencil(0);
+            glClear(GL_STENCIL_BUFFER_BIT);
+        }
+        I.stencilClean = false;
         glDisable(GL_DEPTH_TEST);
         I.SetDepthWrite(false);
         I.SetCull(false);
