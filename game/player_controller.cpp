@@ -39,6 +39,10 @@ void PlayerController::Awake() {
     if (!body_) engine::Log::Error("PlayerController '", gameObject().name(), "': no Rigidbody on the root");
     if (!animator_)
         engine::Log::Error("PlayerController '", gameObject().name(), "': no Animator on the root");
+    ownColours_.clear();
+    for (engine::MeshRenderer* r : bodyMeshes(true))
+        if (const engine::Material* m = r->sharedMaterial())
+            ownColours_.emplace_back(r, m->GetColor(names::kColorProp));
 }
 
 void PlayerController::Start() {
@@ -189,10 +193,7 @@ void PlayerController::hiding() {
         vec3 v = velocityUpdate();
         if (glm::length(v) > 0.01f) faceAlong(v);
     }
-    for (engine::MeshRenderer* r : bodyMeshes(true)) {
-        if (engine::Material* m = r->material()) m->SetColor(names::kColorProp, OringinColor);
-        r->gameObject().SetActive(false);
-    }
+    paintOwnColours(false);
 }
 
 void PlayerController::colorChanged() {
@@ -247,10 +248,7 @@ void PlayerController::LeaveHide(HidingObj& ho) {
     if (CurState == State::Dead || CurState == State::Win) return;
     lightHaptic();
     std::erase_if(mCovers, [&](const engine::Ref<HidingObj>& c) { return c == &ho || !c; });
-    for (engine::MeshRenderer* r : bodyMeshes(true)) {
-        if (engine::Material* m = r->material()) m->SetColor(names::kColorProp, OringinColor);
-        r->gameObject().SetActive(true);
-    }
+    paintOwnColours(true);
     if (CurState != State::Hiding || mCovers.empty()) {
         if (engine::Transform* wp = WeaponPoint.get()) wp->gameObject().SetActive(true);
         setRangeCircleForWeapon();
@@ -365,6 +363,19 @@ std::vector<engine::MeshRenderer*> PlayerController::bodyMeshes(bool includeInac
         if (!carried) out.push_back(r);
     }
     return out;
+}
+
+engine::Color PlayerController::ownColour(const engine::MeshRenderer& r) const {
+    for (const auto& [mesh, colour] : ownColours_)
+        if (mesh == &r) return colour;
+    return OringinColor;
+}
+
+void PlayerController::paintOwnColours(bool active) {
+    for (engine::MeshRenderer* r : bodyMeshes(true)) {
+        if (engine::Material* m = r->material()) m->SetColor(names::kColorProp, ownColour(*r));
+        r->gameObject().SetActive(active);
+    }
 }
 
 int PlayerController::standingAction() const {

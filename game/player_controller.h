@@ -1,6 +1,7 @@
 #pragma once
 #include <deque>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/core/math.h"
@@ -114,6 +115,8 @@ class PlayerController : public engine::Component {
     int action() const;  // current action parameter, -1 without an animator
 
   private:
+    // Each body mesh's own colour: a skin colours its body, head and arms differently.
+    std::vector<std::pair<engine::Ref<engine::MeshRenderer>, engine::Color>> ownColours_;
     void idle();
     void moving();
     void attacking();
@@ -142,6 +145,10 @@ class PlayerController : public engine::Component {
     // The body's meshes: every renderer under the player but the hand model, the keys and the range
     // circle (they hide and show apart from the body).
     std::vector<engine::MeshRenderer*> bodyMeshes(bool includeInactive) const;
+    // The colour a body mesh had when the player came to life; `OringinColor` for a mesh added later.
+    engine::Color ownColour(const engine::MeshRenderer& r) const;
+    // Gives every body mesh (switched-off ones included) its own colour and switches it on or off.
+    void paintOwnColours(bool active);
     float weaponRadius() const;
 
     engine::Ref<engine::Rigidbody> body_;
