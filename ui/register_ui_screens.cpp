@@ -142,6 +142,7 @@ void RegisterUiScreens(engine::ComponentRegistry& r) {
         .Base("UIBase")
         .Field("MMOBtn", &GameUI::MMOBtn)
         .Field("Handler", &GameUI::Handler)
+        .Field("Level", &GameUI::Level)
         .Field("MoneyTxt", &GameUI::MoneyTxt)
         .Field("GemTxt", &GameUI::GemTxt)
         .Field("KnifeToggle", &GameUI::KnifeToggle)

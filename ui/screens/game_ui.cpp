@@ -21,6 +21,7 @@
 #include "game/game_manager.h"
 #include "game/hostage.h"
 #include "game/level_controller.h"
+#include "game/level_img_num.h"
 #include "game/player_controller.h"
 #include "game/player_data.h"
 #include "rewardtasks/mmo_module.h"
@@ -62,7 +63,7 @@ void SetChildActive(engine::Transform& parent, const char* path, bool on) {
         Log::Error("GameUI: '", parent.gameObject().name(), "' has no child '", path, "'");
 }
 
-LevelController* Level(const char* caller) {
+LevelController* RunningLevel(const char* caller) {
     LevelController* lc = LevelController::Instance.get();
     if (!lc) Log::Error("GameUI.", caller, ": no level is loaded");
     return lc;
@@ -127,8 +128,12 @@ void GameUI::OnOpen(const ScreenArgs& param) {
             Log::Error("GameUI: MMOBtn has no button");
         btn->SetActive(gm && gm->IsMMOUser);
     }
+    if (game::LevelImgNum* level = Level.get())
+        level->SetLevelNum(game::PlayerData::Instance().CurLevel());
+    else
+        Log::Error("GameUI: no level number row (Level) is set");
     OnRefresh();
-    if (LevelController* lc = Level("OnOpen"); lc && lc->type != LevelController::LevelType::Normal)
+    if (LevelController* lc = RunningLevel("OnOpen"); lc && lc->type != LevelController::LevelType::Normal)
         SetChildActive(transform(), (std::string(KindName(lc->type)) + kObjectivePanelSuffix).c_str(), true);
 }
 
@@ -140,7 +145,7 @@ void GameUI::OnRefresh() {
 }
 
 void GameUI::onMaskBeginDrag() {
-    LevelController* lc = Level("onMaskBeginDrag");
+    LevelController* lc = RunningLevel("onMaskBeginDrag");
     if (lc && lc->type == LevelController::LevelType::Kill && enemyUI) enemyUI->SetActive(true);
     if (lc && lc->type == LevelController::LevelType::Hostage && hostagesUI) hostagesUI->SetActive(true);
 
@@ -263,7 +268,7 @@ engine::Toggle* GameUI::ToggleOf(WeaponType weapon) const {
 }
 
 void GameUI::setWeapons() {
-    LevelController* lc = Level("setWeapons");
+    LevelController* lc = RunningLevel("setWeapons");
     if (!lc) return;
     const game::AgentManager& agents = game::AgentManager::Instance();
     struct Entry {

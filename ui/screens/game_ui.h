@@ -17,6 +17,10 @@ class Text;
 class Toggle;
 }  // namespace engine
 
+namespace game {
+class LevelImgNum;
+}
+
 namespace ui {
 
 // The screen that stays open while a level is played: it feeds the floating joystick into the player
@@ -42,6 +46,7 @@ class GameUI : public UIBase {
 
     engine::Ref<engine::GameObject> MMOBtn;
     engine::Ref<engine::FloatingJoystick> Handler;
+    engine::Ref<game::LevelImgNum> Level;
     engine::Ref<engine::Text> MoneyTxt;
     engine::Ref<engine::Text> GemTxt;
     engine::Ref<engine::Toggle> KnifeToggle;
