@@ -11,6 +11,7 @@
 #include "game/base_enemy.h"
 #include "game/gameplay_layers.h"
 #include "game/gameplay_names.h"
+#include "game/level_controller.h"
 #include "game/player_controller.h"
 
 namespace game {
@@ -24,8 +25,12 @@ void Bullet::CreateBullet(const engine::vec3& position, const engine::vec3& dire
     const engine::Template* BulletFireTemp = engine::Resources::Load(names::kMuzzleFlashPath);
     const engine::vec3 dir = math::Normalize(direction);
     const engine::quat facing = math::LookRotation(dir);
+    // Shots belong to the level they were fired in and go with it; with no level they stand at the root.
+    LevelController* level = LevelController::Instance.get();
+    if (!level) engine::Log::Warning("Bullet: no running level; the shot is made at the scene root");
+    engine::Transform* parent = level ? &level->transform() : nullptr;
     if (BulletTemp) {
-        if (engine::GameObject* go = engine::Instantiate(*BulletTemp, position, facing)) {
+        if (engine::GameObject* go = engine::Instantiate(*BulletTemp, position, facing, parent)) {
             Bullet* b = go->GetComponent<Bullet>();
             if (!b) {
                 engine::Log::Error("Bullet template '", names::kBulletPath, "' has no Bullet");
@@ -38,7 +43,7 @@ void Bullet::CreateBullet(const engine::vec3& position, const engine::vec3& dire
             }
         }
     }
-    if (BulletFireTemp) engine::Instantiate(*BulletFireTemp, position, facing);
+    if (BulletFireTemp) engine::Instantiate(*BulletFireTemp, position, facing, parent);
 }
 
 void Bullet::Start() {

@@ -32,7 +32,9 @@ void RegisterNavComponents(ComponentRegistry& registry) {
         .Custom("cellHeight", [](NavMeshSurface& s, const nlohmann::json& j, FieldContext& c) {
             return FieldTraits<float>::Parse(j, s.settings.cellHeight, c);
         });
-    registry.Register<NavMeshObstacle>("NavMeshObstacle");
+    registry.Register<NavMeshObstacle>("NavMeshObstacle")
+        .Field("carve", &NavMeshObstacle::carve)
+        .Field("timeToStationary", &NavMeshObstacle::timeToStationary);
     registry.Register<NavMeshAgent>("NavMeshAgent")
         .Field("speed", &NavMeshAgent::speed)
         .Field("acceleration", &NavMeshAgent::acceleration)

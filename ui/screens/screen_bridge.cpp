@@ -6,6 +6,7 @@
 #include "ui/hud/hud_manager.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/ui_manager.h"
+#include "ui/widgets/position_anim.h"
 #include "ui/widgets/scale_anim0.h"
 
 namespace ui {
@@ -166,6 +167,15 @@ void ScreenBridge::PlayScaleAnim(engine::GameObject& owner) {
     ScaleAnim0* anim = owner.GetComponent<ScaleAnim0>();
     if (!anim) {
         engine::Log::Error("PlayScaleAnim: '", owner.name(), "' has no ScaleAnim0");
+        return;
+    }
+    anim->Play();
+}
+
+void ScreenBridge::PlayPositionAnim(engine::GameObject& owner) {
+    PositionAnim* anim = owner.GetComponent<PositionAnim>();
+    if (!anim) {
+        engine::Log::Error("PlayPositionAnim: '", owner.name(), "' has no PositionAnim");
         return;
     }
     anim->Play();

@@ -13,6 +13,7 @@ class ScreenBridge : public game::UiBridge {
     void ClearLevelHud() override;
     void OnGameStart() override;
     void PlayScaleAnim(engine::GameObject& owner) override;
+    void PlayPositionAnim(engine::GameObject& owner) override;
 
     void Close(const std::string& uiName) override;
     void SetGameUIActive(bool active) override;
