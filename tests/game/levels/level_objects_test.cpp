@@ -2,6 +2,9 @@
 
 #include "engine/anim/animator_controller.h"
 #include "engine/core/log_capture.h"
+#include "engine/nav/nav_mesh.h"
+#include "engine/nav/nav_mesh_surface.h"
+#include "engine/physics/physics.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "game/blin_out_area.h"
@@ -15,7 +18,10 @@
 #include "game/lock_obj.h"
 #include "game/roof_group.h"
 #include "game/win_obj.h"
+#include "tests/game/gameplay/gameplay_fixture.h"
 #include "tests/game/levels/level_world.h"
+#include "ui/screens/screen_bridge.h"
+#include "ui/widgets/widget_registration.h"
 
 namespace {
 
@@ -53,7 +59,6 @@ TEST_F(LevelObjects, DoorSwitchActsOnceAndOnlyForThePlayersOwnNode) {
     EXPECT_TRUE(ds->IsOpend());
     EXPECT_EQ(doorAnim->GetInteger(game::names::kActionParam), 0) << "a second entry set the door again";
     EXPECT_EQ(bridge_.removedArrows, 1);
-    EXPECT_EQ(bridge_.positionAnims, 1);
 }
 
 TEST_F(LevelObjects, DoorTriggerRemovesItsParentsArrowAndSwitchesOff) {
@@ -236,6 +241,63 @@ TEST_F(LevelObjects, PulsingImageSwingsBetweenFullAndHalfAlpha) {
     EXPECT_LE(hi, 1.0f + 0.1f + 1e-4f);
     EXPECT_LT(lo, 0.55f);
     EXPECT_FLOAT_EQ(img->color().r, 0.2f);
+}
+
+// Level 7 as shipped, on the real physics, nav mesh and screen bridge: the side room's door leaf blocks
+// the doorway (to walking and to the nav mesh) until the player steps on its switch; then the switch
+// sinks and the leaf slides into the wall.
+class Level7Door : public gameplay_test::GameplayFixture {
+  protected:
+    void SetUp() override {
+        GameplayFixture::SetUp();
+        ui::InstallWidgetAnimation(engine());
+        game::UiBridge::Install(&screens_);
+    }
+    // Whether the nav mesh leads from the hall into the side room all the way.
+    static bool SideRoomReachable() {
+        const engine::NavMesh* mesh = engine::NavMeshSurface::Active()->navMesh();
+        std::vector<vec3> corners;
+        bool partial = true;
+        return mesh->FindPath({-2, 0, 4}, {-8, 0, 3}, corners, partial) && !partial;
+    }
+    // Whether a ray across the doorway, at waist height, meets the door leaf.
+    static bool LeafInDoorway() {
+        engine::RaycastHit hit;
+        return engine::Physics::Raycast({-2.5f, 1, 4}, {-1, 0, 0}, 3, engine::PhysicsLayers::kAll, hit) &&
+               hit.gameObject && hit.gameObject->name() == "Leaf";
+    }
+    ui::ScreenBridge screens_;
+};
+
+TEST_F(Level7Door, TheSwitchSinksAndSlidesTheLeafAsideAndTheNavMeshFollows) {
+    GameObject* level = Spawn("levels/Level7");
+    ASSERT_TRUE(level);
+    Step(2);
+    PlayerController* player = PlayerController::Get();
+    ASSERT_TRUE(player);
+    ASSERT_TRUE(NavReady());
+    engine::Transform* sw = level->transform().Find("DoorSwitch1");
+    engine::Transform* door = level->transform().Find("SwitchDoor1");
+    ASSERT_TRUE(sw && door);
+    auto* group = sw->gameObject().GetComponent<game::DoorSwitchGroup>();
+    const vec3 doorShut = door->position();
+    const float switchUp = sw->position().y;
+    EXPECT_TRUE(LeafInDoorway());
+    EXPECT_FALSE(SideRoomReachable());
+
+    Seconds(1.0);
+    EXPECT_EQ(door->position(), doorShut) << "the leaf moved before the switch was used";
+    EXPECT_FALSE(SideRoomReachable());
+
+    player->transform().SetPosition(sw->position() + vec3(0, 0.05f, 0));
+    Step(2);
+    ASSERT_TRUE(group->IsOpend());
+    Seconds(0.3);
+    EXPECT_LT(sw->position().y, switchUp - 0.03f) << "the switch's press did not play";
+    Seconds(1.5);
+    EXPECT_NEAR(door->position().z - doorShut.z, 2.1f, 1e-3f);
+    EXPECT_FALSE(LeafInDoorway());
+    EXPECT_TRUE(SideRoomReachable());
 }
 
 }  // namespace

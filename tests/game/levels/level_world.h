@@ -32,7 +32,6 @@ class RecordingBridge : public game::UiBridge {
     std::vector<std::string> rescued;
     int removedArrows = 0;
     int refreshes = 0;
-    int positionAnims = 0;
     int moneyResets = 0;
     int hostageDeaths = 0;
     std::vector<game::WeaponType> weaponsGot;
@@ -59,7 +58,6 @@ class RecordingBridge : public game::UiBridge {
         arrows.push_back({o, d, l});
     }
     void HideArrow() override { ++arrowsHidden; }
-    void PlayPositionAnim(engine::GameObject&) override { ++positionAnims; }
     std::optional<engine::vec2> CoinIconAnchoredPosition() override { return coinIcon; }
 };
 
