@@ -1,8 +1,15 @@
-// Draws each screen around a level over the first level with the offscreen driver and writes one PNG
-// per screen to the temporary folder, then checks that the screen's panel shows.
+// Draws each screen around a level over the fifth level with the offscreen driver, at the usual phone
+// shape and at a tall one, and holds what shows against known colours and committed reference
+// images; every control a screen offers must lie on the screen and be the first thing a tap at its
+// centre reaches.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <array>
 #include <filesystem>
+#include <functional>
+#include <string>
+#include <vector>
 
 #include "app/registration.h"
 #include "engine/anim/animation.h"
@@ -12,18 +19,60 @@
 #include "engine/scene/resources.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/event_handlers.h"
+#include "engine/ui/execute_events.h"
+#include "engine/ui/graphic.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/renderer_texture_sink.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
 #include "game/coroutine_tool.h"
 #include "game/music_manager.h"
 #include "game/prefs_keys.h"
 #include "sdk/native_sdk_host.h"
+#include "tests/support/reference_image.h"
 #include "tests/support/temp_folder.h"
 #include "ui/screens/ui_manager.h"
 
 namespace {
 
-TEST(ScreensScreenshot, EveryScreenDrawsOverTheLevel) {
+// A point of a node's rectangle, as fractions of its width and height from its bottom-left corner,
+// must show `colour` within `tolerance` per channel.
+struct ColourAt {
+    const char* node;
+    glm::vec2 at;
+    glm::ivec3 colour;
+    int tolerance = 28;
+};
+// At least `share` of a text node's rectangle shows the text's colour: the glyphs are drawn.
+struct TextShows {
+    const char* node;
+    glm::ivec3 colour;
+    double share = 0.02;
+};
+struct Shot {
+    const char* name;
+    std::function<void(ui::UIManager&)> open;
+    double settle;
+    std::vector<ColourAt> colours;  // the panel and the main button
+    TextShows text;
+};
+
+glm::ivec3 Hex(unsigned rgb) {
+    return {static_cast<int>(rgb >> 16 & 0xFF), static_cast<int>(rgb >> 8 & 0xFF),
+            static_cast<int>(rgb & 0xFF)};
+}
+
+std::array<engine::vec3, 4> Corners(engine::Transform& t) {
+    return static_cast<engine::RectTransform&>(t).GetWorldCorners();
+}
+
+class ScreensScreenshot : public ::testing::TestWithParam<glm::ivec2> {};
+
+TEST_P(ScreensScreenshot, EveryScreenShowsItsPanelButtonsAndTextOverTheLevel) {
+    const glm::ivec2 logical = GetParam();
+    const glm::vec2 logicalF(logical);
+    const std::string resolution = std::to_string(logical.x) + "x" + std::to_string(logical.y);
     test::TempFolder save;
     sdk::NativeSdkHost::SetSaveFolder(save.path().string());
     app::ConnectServices(save.path().string());
@@ -33,14 +82,16 @@ TEST(ScreensScreenshot, EveryScreenDrawsOverTheLevel) {
     engine::PlayerPrefs::SetInt(game::prefs::kCurGem, 340);
     engine::PlayerPrefs::SetString(game::prefs::kGetSkin, "Ninja");
     engine::PlayerPrefs::SetFloat(game::prefs::kCurSkinProgress, 0.4f);
+    engine::Resources::ClearCache();
     engine::Resources::SetRoots({std::filesystem::path(SHADOWSTEP_SOURCE_DIR) / "content",
                                  std::filesystem::path(SHADOWSTEP_BUILD_DIR) / "content"});
-    const std::filesystem::path out = std::filesystem::temp_directory_path() / "shadowstep_screens";
+    const std::filesystem::path out =
+        std::filesystem::path(test::TestOutputFolder()) / ("screens-" + resolution);
     std::filesystem::create_directories(out);
     engine::PlatformOptions o;
     o.screenshotPath = (out / "unused.png").string();
     o.frames = 1000000;
-    o.logical = {1080, 1920};
+    o.logical = logical;
     std::string error;
     auto platform = engine::Platform::Create(o, error);
     ASSERT_TRUE(platform) << error;
@@ -53,7 +104,7 @@ TEST(ScreensScreenshot, EveryScreenDrawsOverTheLevel) {
         engine::InstallAnimation(engine);
         engine::RendererTextureSink sink(platform->renderer());
         engine::UiSystem::Options uo;
-        uo.logicalSize = {1080, 1920};
+        uo.logicalSize = logicalF;
         uo.textures = &sink;
         uo.submit = [&](const engine::UiDrawList& l) { platform->renderer().SubmitUi(l); };
         auto uiSystem = engine::UiSystem::Install(engine, uo);
@@ -71,53 +122,124 @@ TEST(ScreensScreenshot, EveryScreenDrawsOverTheLevel) {
         frames(5);
         ui::UIManager& m = ui::UIManager::Instance();
         ASSERT_TRUE(m.IsUIOpened("MainUI"));
-        struct Shot {
-            const char* name;
-            std::function<void()> open;
-            double settle;
-        };
+
         const std::vector<Shot> shots = {
-            {"MainUI", [] {}, 0.2},
-            {"SettingUI", [&] { m.Open("SettingUI"); }, 0.2},
+            {"MainUI",
+             [](ui::UIManager&) {},
+             0.2,
+             {{"Coins/Bg", {0.5f, 0.88f}, Hex(0x1E2638)}, {"AgentUpgradeBtn", {0.93f, 0.5f}, Hex(0xFF9A2E)}},
+             {"TapToPlay", Hex(0xFFFFFF)}},
+            {"SettingUI",
+             [](ui::UIManager& m) { m.Open("SettingUI"); },
+             0.2,
+             {{"Panel", {0.03f, 0.5f}, Hex(0x1F2638)}, {"Panel/CloseBtn", {0.12f, 0.5f}, Hex(0x3CC46B)}},
+             {"Panel/Title", Hex(0xFFFFFF)}},
             {"SkinUI",
-             [&] {
+             [](ui::UIManager& m) {
                  m.Close("SettingUI");
                  m.Open("SkinUI");
              },
-             0.3},
+             0.3,
+             {{"Sheet", {0.03f, 0.5f}, Hex(0x181E30)}, {"BuyBtn", {0.1f, 0.5f}, Hex(0x3CC46B)}},
+             {"Title", Hex(0xFFFFFF)}},
             {"SkinGetUI",
-             [&] {
+             [](ui::UIManager& m) {
                  m.Close("SkinUI");
                  m.Open("SkinGetUI", {std::string("Ghost"), std::string("offer")});
              },
-             0.6},
+             0.6,
+             {{"Preview", {0.5f, 0.03f}, Hex(0x26293A)}, {"ConfirmBtn", {0.85f, 0.5f}, Hex(0xFF9A2E)}},
+             {"Title", Hex(0xFFD54A)}},
             {"FailUI",
-             [&] {
+             [](ui::UIManager& m) {
                  m.Close("SkinGetUI");
                  m.Close("MainUI");
                  m.Open("FailUI");
              },
-             2.1},
+             2.1,
+             {{"Panel", {0.03f, 0.5f}, Hex(0x1F2638)}, {"Panel/AdsBtn", {0.85f, 0.5f}, Hex(0xFF9A2E)}},
+             {"Panel/LevelTxt", Hex(0xFFFFFF)}},
             {"FinishUI",
-             [&] {
+             [](ui::UIManager& m) {
                  m.Close("FailUI");
                  m.Open("FinishUI");
              },
-             2.1},
+             2.1,
+             {{"Panel", {0.03f, 0.5f}, Hex(0x1F2638)}, {"Panel/AdsBtn", {0.85f, 0.5f}, Hex(0x3CC46B)}},
+             {"Panel/Victory", Hex(0xFFD54A)}},
         };
         for (const Shot& s : shots) {
-            s.open();
+            SCOPED_TRACE(std::string(s.name) + " at " + resolution);
+            s.open(m);
             frames(static_cast<int>(s.settle * 30) + 2);
-            ASSERT_TRUE(m.IsUIOpened(s.name)) << s.name;
-            const std::string file = (out / (std::string(s.name) + ".png")).string();
-            ASSERT_TRUE(platform->WriteScreenshot(file)) << file;
-            glm::ivec2 size{0};
-            std::vector<uint8_t> pixels = platform->renderer().ReadScreen(size);
-            ASSERT_EQ(size, glm::ivec2(1080, 1920));
+            ASSERT_TRUE(m.IsUIOpened(s.name));
+            engine::Transform* screen = m.GetUITrans(s.name);
+            ASSERT_TRUE(screen);
+            test::RgbaImage image;
+            image.rgba = platform->renderer().ReadScreen(image.size);
+            ASSERT_EQ(image.size, logical);
+            ASSERT_TRUE(test::WritePng((out / (std::string(s.name) + ".png")).string(), image));
+
+            for (const ColourAt& p : s.colours) {
+                engine::Transform* node = screen->Find(p.node);
+                ASSERT_TRUE(node) << p.node;
+                const auto q = Corners(*node);
+                const glm::vec2 at = glm::vec2(q[0]) + (glm::vec2(q[2]) - glm::vec2(q[0])) * p.at;
+                const glm::ivec3 got = test::SampleLogical(image, logicalF, at, 2);
+                const glm::ivec3 d = glm::abs(got - p.colour);
+                EXPECT_LE(std::max({d.r, d.g, d.b}), p.tolerance)
+                    << p.node << " at (" << at.x << ", " << at.y << ") shows " << got.r << "," << got.g << ","
+                    << got.b << ", expected " << p.colour.r << "," << p.colour.g << "," << p.colour.b;
+            }
+            {
+                engine::Transform* node = screen->Find(s.text.node);
+                ASSERT_TRUE(node) << s.text.node;
+                const auto q = Corners(*node);
+                int near = 0, all = 0;
+                for (float y = q[0].y; y < q[2].y; y += 2)
+                    for (float x = q[0].x; x < q[2].x; x += 2) {
+                        const glm::ivec3 d =
+                            glm::abs(test::SampleLogical(image, logicalF, {x, y}, 0) - s.text.colour);
+                        near += std::max({d.r, d.g, d.b}) <= 40;
+                        ++all;
+                    }
+                ASSERT_GT(all, 0) << s.text.node << " has no area";
+                EXPECT_GE(static_cast<double>(near) / all, s.text.share)
+                    << s.text.node << ": " << near << " of " << all << " sampled pixels show the text colour";
+            }
+            EXPECT_TRUE(test::MatchesReference(image, "screens/" + resolution + "/" + s.name));
+
+            // Every control the screen offers: inside the screen, and a tap at its centre reaches it.
+            engine::EventSystem& events = uiSystem->events();
+            for (engine::Component* h : screen->gameObject().GetComponentsInChildren<engine::Component>()) {
+                if (!dynamic_cast<engine::IPointerClickHandler*>(h) || !h->isActiveAndEnabled()) continue;
+                engine::GameObject& go = h->gameObject();
+                if (auto* sel = dynamic_cast<engine::Selectable*>(h); sel && !sel->IsInteractable()) continue;
+                auto* graphic = go.GetComponent<engine::Graphic>();
+                if (!graphic || !graphic->raycastTarget()) continue;
+                const auto q = Corners(go.transform());
+                EXPECT_TRUE(q[0].x >= -0.5f && q[0].y >= -0.5f && q[2].x <= logicalF.x + 0.5f &&
+                            q[2].y <= logicalF.y + 0.5f)
+                    << go.name() << " reaches off the screen: (" << q[0].x << ", " << q[0].y << ") to ("
+                    << q[2].x << ", " << q[2].y << ")";
+                const glm::vec2 centre = (glm::vec2(q[0]) + glm::vec2(q[2])) * 0.5f;
+                engine::GameObject* hit = events.RaycastFirst(centre);
+                EXPECT_EQ(engine::ExecuteEvents::GetEventHandler<engine::IPointerClickHandler>(hit), &go)
+                    << "a tap at the centre of " << go.name() << " reaches "
+                    << (hit ? hit->name() : "nothing");
+            }
         }
     }
     engine::Screen::SetLogicalSize({1080, 1920});
+    engine::UiSystem::SetLogicalSize({1080, 1920});
     engine::Storage::Close();
+    engine::Resources::ClearCache();
 }
+
+INSTANTIATE_TEST_SUITE_P(PhoneShapes, ScreensScreenshot,
+                         ::testing::Values(glm::ivec2(1080, 1920), glm::ivec2(1080, 2340)),
+                         [](const ::testing::TestParamInfo<glm::ivec2>& p) {
+                             return std::to_string(p.param.x) + "x" + std::to_string(p.param.y);
+                         });
 
 }  // namespace
