@@ -19,6 +19,7 @@
 #include "game/game_manager.h"
 #include "game/player_controller.h"
 #include "game/prefs_keys.h"
+#include "rewardtasks/mmo_module.h"
 #include "sdk/loom.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/ui_manager.h"
@@ -134,6 +135,9 @@ Game::~Game() {
         options.frames = 1 << 30;
     }
     options.dataDir = save_.string();
+    options.width = setup.width;
+    options.height = setup.height;
+    options.contentOverlay = setup.contentOverlay.string();
     options.seed = setup.seed;
     options.level = setup.level;
     app_ = std::make_unique<app::GameApp>();
@@ -240,6 +244,34 @@ std::optional<vec2> Game::NodeCentre(const std::string& screen, const std::strin
     if (engine::UiSystem* ui = engine::UiSystem::Current()) ui->Flush();  // layout is current
     const auto c = rect->GetWorldCorners();
     return vec2((c[0] + c[2]) * 0.5f);
+}
+
+std::optional<vec2> Game::ModuleNodeCentre(const std::string& path) const {
+    rewardtasks::MMOModule* module = rewardtasks::MMOModule::Instance();
+    engine::Transform* t = module ? module->transform().Find(path) : nullptr;
+    auto* rect = dynamic_cast<engine::RectTransform*>(t);
+    if (!rect || !rect->gameObject().activeInHierarchy()) return std::nullopt;
+    if (engine::UiSystem* ui = engine::UiSystem::Current()) ui->Flush();
+    const auto c = rect->GetWorldCorners();
+    return vec2((c[0] + c[2]) * 0.5f);
+}
+
+void Game::TapAt(vec2 at) {
+    Press(at);
+    Frame();
+    Release();
+    Frame();
+}
+
+void Game::Type(const std::string& text) {
+    engine::UiSystem* ui = engine::UiSystem::Current();
+    if (!ui) {
+        ADD_FAILURE() << "typing '" << text << "': no UI system";
+        return;
+    }
+    ui->events().ProcessTextInput(text);
+    ui->events().ProcessKey(engine::UiKey::Return);
+    Frame();
 }
 
 ::testing::AssertionResult Game::Tap(const std::string& screen, const std::string& node) {

@@ -68,6 +68,9 @@ struct BootSetup {
     int level = 0;       // --level; 0 starts at the stored level
     // The stand-in native SDK's settings file; adverts answer after a short real delay.
     std::string standin = "advert.delay.ms=30\n";
+    int width = 1080, height = 1920;  // --resolution
+    // A folder of content files that take the place of the shipped ones of the same path.
+    std::filesystem::path contentOverlay = {};
 };
 
 // The real program (app::GameApp) run headless on one save folder, driven by pointer events alone:
@@ -113,6 +116,13 @@ class Game {
     ::testing::AssertionResult Tap(const std::string& screen, const std::string& node);
     // The screen rectangle of that node: its middle, or nothing.
     std::optional<vec2> NodeCentre(const std::string& screen, const std::string& node) const;
+    // The middle of a switched-on rectangle of the reward-task module, by its path below the module's
+    // root ("MMOUIMain/Profile/Edit"), or nothing.
+    std::optional<vec2> ModuleNodeCentre(const std::string& path) const;
+    // A press and release at a point of the screen.
+    void TapAt(vec2 at);
+    // Text typed on the keyboard into the selected input, then Return.
+    void Type(const std::string& text);
 
     // Runs a route from kStickOrigin. Stops early, with the finger lifted, once `stop` holds.
     // Fails if the joystick did not take a press of the route, or there is no player to steer.
