@@ -26,6 +26,7 @@
 #include "engine/ui/ui_system.h"
 #include "game/player_data.h"
 #include "sdk/native_sdk_host.h"
+#include "ui/screens/popup_tips_panel.h"
 #include "ui/widgets/widget_registration.h"
 
 namespace app {
@@ -41,6 +42,8 @@ class FrameClock : public engine::Clock {
 };
 
 namespace {
+
+constexpr const char* kProgressNotSavedTip = "ProgressNotSaved";  // a language key
 
 // The primitive poser reads the clip of the animator that drives the actor: its own, or an
 // ancestor's whose avatar is this model.
@@ -150,6 +153,7 @@ void GameApp::Frame() {
     }
     if (clock_) clock_->Tick();
     engine_->Frame();
+    if (engine::Storage::TakeLossNotice()) ui::PopupTipsPanel::PopupMessage(kProgressNotSavedTip);
     if (!platform_->Present()) presenting_ = false;
     if (!clock_) pacer_.Pace(engine_->targetFrameRate());
 }

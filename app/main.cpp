@@ -1,10 +1,13 @@
 // The composition root: parses the command line and runs the game.
+#include <csignal>
 #include <cstdio>
 
 #include "app/game_app.h"
 #include "app/options.h"
 
 int main(int argc, char** argv) {
+    // Past a file size limit a write must fail as a save error, not end the process.
+    std::signal(SIGXFSZ, SIG_IGN);
     app::Options options;
     if (auto code = app::ParseOptions(argc, argv, options)) return *code;
     app::GameApp game;

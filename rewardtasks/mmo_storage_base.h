@@ -14,10 +14,14 @@ std::string& BuildId();
 std::string FirstRunKey(std::string_view className);
 std::string BuildRunKey(std::string_view className);
 // The stored record under `key`, parsed; none when absent. A record that is not JSON is moved aside.
-std::unique_ptr<engine::Json> ReadRecord(std::string_view key);
-// Keeps a damaged record under a backup key and reports both keys.
-void MoveRecordAside(std::string_view key, std::string_view reason);
+// `untouchable` turns true when a record is stored but could be neither read nor kept aside: it
+// must then not be written over.
+std::unique_ptr<engine::Json> ReadRecord(std::string_view key, bool& untouchable);
+// Keeps a damaged record under a backup key and reports both keys; false when it could not.
+bool MoveRecordAside(std::string_view key, std::string_view reason);
 void WriteRecord(std::string_view key, const engine::Json& json);
+// Logs that a save of `key` was refused to protect the stored record.
+void LogProtected(std::string_view key);
 bool TakeFlag(const std::string& key);
 }  // namespace storage_detail
 
@@ -36,16 +40,19 @@ class MMOStorageBase {
         return *Slot();
     }
 
-    // A damaged stored record is kept under a backup key, reported, and replaced by defaults.
+    // A damaged stored record is kept under a backup key, reported, and replaced by defaults. One
+    // that cannot be read or kept aside is never written over: this run plays on defaults unsaved.
     static void Load() {
         std::unique_ptr<T> instance;
-        if (auto json = storage_detail::ReadRecord(T::kClassName)) {
+        bool untouchable = false;
+        if (auto json = storage_detail::ReadRecord(T::kClassName, untouchable)) {
             auto parsed = T::FromJson(*json);
             if (parsed)
                 instance = std::move(*parsed);
-            else
-                storage_detail::MoveRecordAside(T::kClassName, parsed.message());
+            else if (!storage_detail::MoveRecordAside(T::kClassName, parsed.message()))
+                untouchable = true;
         }
+        Protected() = untouchable;
         const bool fresh = !instance;
         Slot() = fresh ? std::make_unique<T>() : std::move(instance);
         if (fresh && storage_detail::TakeFlag(storage_detail::FirstRunKey(T::kClassName)))
@@ -55,11 +62,19 @@ class MMOStorageBase {
     }
 
     static void Save() {
-        if (Slot()) storage_detail::WriteRecord(T::kClassName, Slot()->ToJson());
+        if (!Slot()) return;
+        if (Protected()) {
+            storage_detail::LogProtected(T::kClassName);
+            return;
+        }
+        storage_detail::WriteRecord(T::kClassName, Slot()->ToJson());
     }
 
     // Forgets the instance; the next use reads the store again, as a new process would.
-    static void Unload() { Slot().reset(); }
+    static void Unload() {
+        Slot().reset();
+        Protected() = false;
+    }
 
     virtual void InitBuildDefault() {}
     virtual void InitFirstDefault() {}
@@ -68,6 +83,10 @@ class MMOStorageBase {
     static std::unique_ptr<T>& Slot() {
         static std::unique_ptr<T> slot;
         return slot;
+    }
+    static bool& Protected() {
+        static bool stored = false;
+        return stored;
     }
 };
 

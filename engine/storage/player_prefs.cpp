@@ -14,20 +14,20 @@ float PlayerPrefs::GetFloat(std::string_view key, float defaultValue) {
 std::string PlayerPrefs::GetString(std::string_view key, std::string_view defaultValue) {
     return Storage::Settings().GetString(key, defaultValue);
 }
-void PlayerPrefs::SetInt(std::string_view key, int value) {
-    Storage::Settings().SetInt(key, value);
+Status PlayerPrefs::SetInt(std::string_view key, int value) {
+    return Storage::Settings().SetInt(key, value);
 }
-void PlayerPrefs::SetFloat(std::string_view key, float value) {
-    Storage::Settings().SetFloat(key, value);
+Status PlayerPrefs::SetFloat(std::string_view key, float value) {
+    return Storage::Settings().SetFloat(key, value);
 }
-void PlayerPrefs::SetString(std::string_view key, std::string_view value) {
-    Storage::Settings().SetString(key, value);
+Status PlayerPrefs::SetString(std::string_view key, std::string_view value) {
+    return Storage::Settings().SetString(key, value);
 }
 bool PlayerPrefs::HasKey(std::string_view key) {
     return Storage::Settings().HasKey(key);
 }
-void PlayerPrefs::DeleteKey(std::string_view key) {
-    Storage::Settings().DeleteKey(key);
+Status PlayerPrefs::DeleteKey(std::string_view key) {
+    return Storage::Settings().DeleteKey(key);
 }
 
 }  // namespace engine

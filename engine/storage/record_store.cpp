@@ -82,6 +82,7 @@ Status RecordStore::Save(std::string_view key, std::string_view json) {
     const int rc = upsert_.Step();
     Status result = rc == SQLITE_DONE ? Status::Ok() : Failed("Save", key);
     upsert_.Reset();
+    db_->NoteWrite(result.ok());
     return result;
 }
 

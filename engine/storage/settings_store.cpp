@@ -95,23 +95,44 @@ bool SettingsStore::HasKey(std::string_view key) const {
     return mirror_.find(key) != mirror_.end();
 }
 
-void SettingsStore::SetInt(std::string_view key, int value) {
-    Set(key, value, "SetInt");
+Status SettingsStore::SetInt(std::string_view key, int value) {
+    return Set(key, value, "SetInt");
 }
-void SettingsStore::SetFloat(std::string_view key, float value) {
-    Set(key, value, "SetFloat");
+Status SettingsStore::SetFloat(std::string_view key, float value) {
+    return Set(key, value, "SetFloat");
 }
-void SettingsStore::SetString(std::string_view key, std::string_view value) {
-    Set(key, std::string(value), "SetString");
+Status SettingsStore::SetString(std::string_view key, std::string_view value) {
+    return Set(key, std::string(value), "SetString");
 }
 
-void SettingsStore::Set(std::string_view key, Value value, std::string_view operation) {
-    if (db_ && !db_->OnOwnerThread(operation, key)) return;
+Status SettingsStore::Set(std::string_view key, Value value, std::string_view operation) {
+    if (db_ && !db_->OnOwnerThread(operation, key))
+        return Status::Error("storage: " + std::string(operation) + " off the main thread");
     auto it = mirror_.find(key);
-    if (it != mirror_.end() && SameValue(it->second, value)) return;
-    if (db_) {
-        // One statement in autocommit mode: one transaction per change.
-        upsert_.BindText(1, key);
+    if (it != mirror_.end() && SameValue(it->second, value) && unsaved_.empty()) return Status::Ok();
+    // The mirror takes the value even when the write fails, so this run stays consistent.
+    if (it != mirror_.end())
+        it->second = std::move(value);
+    else
+        mirror_.emplace(std::string(key), std::move(value));
+    return WriteUnsaved(operation, key);
+}
+
+Status SettingsStore::DeleteKey(std::string_view key) {
+    if (db_ && !db_->OnOwnerThread("DeleteKey", key))
+        return Status::Error("storage: DeleteKey off the main thread");
+    auto it = mirror_.find(key);
+    if (it == mirror_.end() && unsaved_.empty()) return Status::Ok();
+    if (it != mirror_.end()) mirror_.erase(it);
+    return WriteUnsaved("DeleteKey", key);
+}
+
+bool SettingsStore::WriteOne(const std::string& key) {
+    auto it = mirror_.find(key);
+    SqlStatement& statement = it == mirror_.end() ? delete_ : upsert_;
+    statement.BindText(1, key);
+    if (it != mirror_.end()) {
+        const Value& value = it->second;
         if (const int* i = std::get_if<int>(&value)) {
             upsert_.BindInt64(2, kInt);
             upsert_.BindInt64(3, *i);
@@ -122,25 +143,43 @@ void SettingsStore::Set(std::string_view key, Value value, std::string_view oper
             upsert_.BindInt64(2, kString);
             upsert_.BindText(3, std::get<std::string>(value));
         }
-        if (upsert_.Step() != SQLITE_DONE) db_->LogFailure(operation, key);
-        upsert_.Reset();
     }
-    // The mirror takes the value even when the write failed, so this run stays consistent.
-    if (it != mirror_.end())
-        it->second = std::move(value);
-    else
-        mirror_.emplace(std::string(key), std::move(value));
+    const bool done = statement.Step() == SQLITE_DONE;
+    statement.Reset();
+    return done;
 }
 
-void SettingsStore::DeleteKey(std::string_view key) {
-    if (db_ && !db_->OnOwnerThread("DeleteKey", key)) return;
-    auto it = mirror_.find(key);
-    if (it == mirror_.end()) return;
-    mirror_.erase(it);
-    if (!db_) return;
-    delete_.BindText(1, key);
-    if (delete_.Step() != SQLITE_DONE) db_->LogFailure("DeleteKey", key);
-    delete_.Reset();
+Status SettingsStore::WriteUnsaved(std::string_view operation, std::string_view key) {
+    if (!db_)
+        return Status::Error("storage: no database; \"" + std::string(key) + "\" is kept for this run only");
+    unsaved_.emplace(key);
+    sqlite3* handle = db_->handle();
+    // A single change is one statement in autocommit mode; earlier unsaved ones join it in one
+    // transaction, so the file never holds half of them.
+    const bool batch = unsaved_.size() > 1;
+    bool ok = !batch || sqlite3_exec(handle, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    for (auto k = unsaved_.begin(); ok && k != unsaved_.end(); ++k) ok = WriteOne(*k);
+    if (ok && batch) ok = sqlite3_exec(handle, "COMMIT", nullptr, nullptr, nullptr) == SQLITE_OK;
+    if (!ok) {
+        const std::string error = db_->LastError();
+        if (batch && !sqlite3_get_autocommit(handle))
+            sqlite3_exec(handle, "ROLLBACK", nullptr, nullptr, nullptr);
+        // One error when saving stops; the later failures while it stays stopped are warnings.
+        if (db_->keeping())
+            db_->LogFailure(operation, key);
+        else
+            Log::Warning("storage: ", operation, "(\"", key, "\") not saved either (", unsaved_.size(),
+                         " changes waiting): ", error);
+        db_->NoteWrite(false);
+        return Status::Error("storage " + db_->file().string() + ": progress is not being saved (" + error +
+                             ")");
+    }
+    if (!db_->keeping())
+        Log::Info("storage: saving again; ", unsaved_.size(), " waiting changes written to ",
+                  db_->file().string());
+    unsaved_.clear();
+    db_->NoteWrite(true);
+    return Status::Ok();
 }
 
 }  // namespace engine

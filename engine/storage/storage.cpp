@@ -11,9 +11,11 @@ namespace engine {
 namespace {
 
 struct Opened {
+    std::shared_ptr<StorageDatabase> db;
     std::unique_ptr<SettingsStore> settings;
     std::unique_ptr<RecordStore> records;
     bool onDisk = false;
+    bool lossTaken = false;  // for a store that lives only in memory
 };
 
 Opened& Current() {
@@ -25,7 +27,9 @@ void Install(std::shared_ptr<StorageDatabase> db, bool onDisk) {
     Opened& c = Current();
     c.settings = std::make_unique<SettingsStore>(db);
     c.records = std::make_unique<RecordStore>(db);
+    c.db = std::move(db);
     c.onDisk = onDisk;
+    c.lossTaken = false;
 }
 
 void EnsureOpen() {
@@ -48,6 +52,7 @@ void Storage::Close() {
     Opened& c = Current();
     c.records.reset();
     c.settings.reset();
+    c.db.reset();
     c.onDisk = false;
 }
 
@@ -58,6 +63,15 @@ bool Storage::IsOpen() {
 SettingsStore& Storage::Settings() {
     EnsureOpen();
     return *Current().settings;
+}
+
+bool Storage::TakeLossNotice() {
+    EnsureOpen();
+    Opened& c = Current();
+    if (c.onDisk && c.db) return c.db->TakeLossNotice();
+    if (c.lossTaken) return false;
+    c.lossTaken = true;
+    return true;
 }
 
 RecordStore& Storage::Records() {

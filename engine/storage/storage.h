@@ -23,6 +23,9 @@ class Storage {
     // Used before Open (or after a failed one), these log one error and work on a database that
     // lives only until the process ends.
     static SettingsStore& Settings();
+    // True exactly once per opening, the first time progress is not being kept: the save could
+    // not be opened, is read-only, or a change could not be written. For telling the player.
+    static bool TakeLossNotice();
     static RecordStore& Records();
 };
 

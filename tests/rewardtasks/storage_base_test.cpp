@@ -4,6 +4,7 @@
 #include "engine/storage/player_prefs.h"
 #include "engine/storage/record_store.h"
 #include "tests/rewardtasks/rewardtasks_fixture.h"
+#include "tests/support/file_size_limit.h"
 
 namespace {
 
@@ -128,6 +129,26 @@ TEST_F(StorageBaseTest, ADamagedRecordIsMovedAsideAndDefaultsTakeOver) {
         EXPECT_TRUE(records.HasKey("Other"));
         EXPECT_EQ(engine::PlayerPrefs::GetInt("CurLevel"), 9);
     }
+}
+
+TEST_F(StorageBaseTest, ADamagedRecordThatCannotBeKeptAsideIsNeverSavedOver) {
+    engine::RecordStore& records = engine::Storage::Records();
+    ASSERT_TRUE(records.Save("Counted", R"({"value":"many"})").ok());
+    engine::LogCapture log;
+    {
+        // No write reaches the file, so the record cannot move to its backup key.
+        test::FileSizeLimit full(0);
+        EXPECT_EQ(Counted::Instance().value, 0);
+    }
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "could not be kept aside"), 1);
+    // Saves come later in play (a win), when writes may work again.
+    Counted::Instance().value = 7;
+    Counted::Save();
+    EXPECT_EQ(*records.Load("Counted"), R"({"value":"many"})");
+    EXPECT_FALSE(records.HasKey("Counted.damaged-1"));
+    // The next run that can keep it aside does so.
+    EXPECT_EQ(Reload().value, 0);
+    EXPECT_EQ(*records.Load("Counted.damaged-1"), R"({"value":"many"})");
 }
 
 TEST_F(StorageBaseTest, AStoredPlayerRecordWithBadFieldsIsMovedAside) {

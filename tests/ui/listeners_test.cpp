@@ -389,4 +389,20 @@ TEST_F(TipTest, ATipShowsTheTemplateTextUntilOneSecondAfterTheLastRequest) {
     ui::PopupTipsPanel::Current()->DestroyTips();
 }
 
+TEST_F(TipTest, AMessageShowsItsOwnTextAndAGameTipAfterItTheTemplates) {
+    const game::LanguageConfig* lang = game::LanguageConfig::Instance();
+    ASSERT_NE(lang, nullptr);
+    const std::string message = lang->GetLang("ProgressNotSaved");
+    ASSERT_NE(message, "ProgressNotSaved");
+    ui::PopupTipsPanel::PopupMessage("ProgressNotSaved");
+    ui::PopupTipsPanel* panel = ui::PopupTipsPanel::Current();
+    ASSERT_NE(panel, nullptr);
+    world_.Frame(0.1);  // past the localiser's start
+    EXPECT_EQ(panel->tipsText->text(), message);
+    ui::PopupTipsPanel::PopupTips("");
+    EXPECT_EQ(ui::PopupTipsPanel::Current(), panel);
+    EXPECT_EQ(panel->tipsText->text(), lang->GetLang("AdNotReady"));
+    panel->DestroyTips();
+}
+
 }  // namespace

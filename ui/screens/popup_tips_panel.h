@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/core/math.h"
@@ -9,8 +10,8 @@
 namespace ui {
 
 // The one shared tip panel: made from its template on the first tip, shown until 1 s of game time
-// after the last tip, then destroyed so that the next tip makes a new one. The panel shows the text of
-// its template; the text given reaches only the debug log.
+// after the last tip, then destroyed so that the next tip makes a new one. PopupTips shows the text of
+// its template, the text given reaching only the debug log; PopupMessage shows its own text.
 class PopupTipsPanel : public engine::Component {
   public:
     static constexpr const char* kTemplatePath = "ui/PopupTips";
@@ -20,6 +21,9 @@ class PopupTipsPanel : public engine::Component {
 
     static void PopupTips(const std::string& txt);
     static void PopupTips(const std::string& txt, const engine::Color& color);
+    // A tip that shows the text of language key `langKey` in place of the template's, for the
+    // system's own messages (progress not being saved) rather than the game's tips.
+    static void PopupMessage(const std::string& langKey);
     // The live panel, or null.
     static PopupTipsPanel* Current() { return shared_.get(); }
 
@@ -33,6 +37,10 @@ class PopupTipsPanel : public engine::Component {
 
   private:
     static inline engine::Ref<PopupTipsPanel> shared_;
+    // Shows `langKey`'s text now and from the text's own localiser; empty: the template's key.
+    void ShowKey(const std::string& langKey);
+    // The template's language key while a message stands in for it.
+    std::optional<std::string> templateKey_;
 };
 
 }  // namespace ui

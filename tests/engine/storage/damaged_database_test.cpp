@@ -27,12 +27,11 @@ void WriteAll(const fs::path& file, const std::string& bytes) {
     std::ofstream(file, std::ios::binary) << bytes;
 }
 
-// A valid SQLite file whose tables are not ours.
-void WriteForeignDatabase(const fs::path& file) {
+// A valid SQLite file (rollback journal) with the given tables.
+void WriteDatabase(const fs::path& file, const char* schema) {
     sqlite3* db = nullptr;
     ASSERT_EQ(sqlite3_open(file.string().c_str(), &db), SQLITE_OK);
-    ASSERT_EQ(sqlite3_exec(db, "CREATE TABLE settings(name TEXT, payload BLOB)", nullptr, nullptr, nullptr),
-              SQLITE_OK);
+    ASSERT_EQ(sqlite3_exec(db, schema, nullptr, nullptr, nullptr), SQLITE_OK);
     sqlite3_close(db);
 }
 
@@ -65,16 +64,30 @@ TEST_F(DamagedDatabaseTest, AGarbageFileIsMovedAsideAndTheStoreStartsFresh) {
     EXPECT_EQ(settings.GetInt("fresh"), 1);
 }
 
-TEST_F(DamagedDatabaseTest, ADatabaseOfAnotherShapeIsMovedAside) {
-    WriteForeignDatabase(file());
-    engine::LogCapture log;
-    auto db = StorageDatabase::Open(file());
-    ASSERT_TRUE(db.ok()) << db.message();
-    EXPECT_TRUE(fs::exists(dir_ / "save.db.damaged-1"));
-    EXPECT_EQ(log.Count(engine::LogLevel::Error, "moved aside"), 1);
-    engine::SettingsStore settings(*db);
-    settings.SetString("k", "v");
-    EXPECT_EQ(settings.GetString("k"), "v");
+TEST_F(DamagedDatabaseTest, ADatabaseThatIsNotOursIsMovedAsideUntouched) {
+    struct Case {
+        const char* what;
+        const char* schema;
+    } cases[] = {
+        {"our table name with other columns", "CREATE TABLE settings(name TEXT, payload BLOB)"},
+        {"only another program's tables", "CREATE TABLE photos(id INTEGER PRIMARY KEY, data BLOB)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::TempFolder dir;
+        const fs::path file = dir / "save.db";
+        WriteDatabase(file, c.schema);
+        const std::string before = ReadAll(file);
+        engine::LogCapture log;
+        auto db = StorageDatabase::Open(file);
+        ASSERT_TRUE(db.ok()) << db.message();
+        // Not a byte changed: no journal mode switched, no table added.
+        EXPECT_EQ(ReadAll(dir / "save.db.damaged-1"), before);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "moved aside"), 1);
+        engine::SettingsStore settings(*db);
+        ASSERT_TRUE(settings.SetString("k", "v").ok());
+        EXPECT_EQ(settings.GetString("k"), "v");
+    }
 }
 
 TEST_F(DamagedDatabaseTest, AnEarlierCopyAsideIsNeverOverwritten) {
