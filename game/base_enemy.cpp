@@ -38,7 +38,7 @@ float Now() {
 }
 
 bool Hiding(const PlayerController* p) {
-    return !p || p->IsHiding();
+    return !p || p->IsUndetectable();
 }
 
 }  // namespace
@@ -148,7 +148,7 @@ void BaseEnemy::checkingPlayer() {
 void BaseEnemy::checkingHostage() {
     if (!services::IsGameStart() || CurState == State::Attack || CurState == State::Dead) return;
     PlayerController* player = PlayerController::Get();
-    if (!player) return;
+    if (!player || player->InReviveGrace()) return;
     // The walk may raise an alarm or start a chase, neither of which touches the list.
     for (const engine::Ref<Hostage>& ref : player->hostages) {
         Hostage* h = ref.get();
@@ -211,6 +211,8 @@ void BaseEnemy::PlayerAttackedByKnife() {
         h->Dead();
     } else if (PlayerController* p = PlayerController::Get()) {
         p->OnCaughtByEnemy();
+        // The fan that caught the player stays red while he lies there, up to the fail screen.
+        if (EyeArea* e = eyes(); e && p->CurState == PlayerController::State::Dead) e->HoldRed(2.0f);
     }
 }
 

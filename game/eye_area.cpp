@@ -1,11 +1,14 @@
 #include "game/eye_area.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
+#include "engine/time/time.h"
 #include "game/gameplay_layers.h"
 #include "game/gameplay_names.h"
 
@@ -40,12 +43,32 @@ void EyeArea::Start() {
         mTriangles.push_back(static_cast<uint32_t>(i));
         mTriangles.push_back(static_cast<uint32_t>(i + 1));
     }
+    const int nearRays = NearRadius > 0 ? 2 * (std::max(NearNum, 1) + 1) : 0;
+    nearDirs_.resize(static_cast<size_t>(nearRays));
+    nearTurns_.resize(static_cast<size_t>(nearRays));
+    nearRayDirs_.resize(static_cast<size_t>(nearRays));
+    nearLengths_.resize(static_cast<size_t>(nearRays));
+    mNearVertices.assign(nearRays > 0 ? static_cast<size_t>(nearRays) + 1 : 0, vec3(0));
+    const uint32_t nearCentre = static_cast<uint32_t>(mVertices.size());
+    for (int i = 0; i < nearRays; ++i) {
+        nearTurns_[static_cast<size_t>(i)] = math::AngleAxis(nearRayAngle(i), math::Up());
+        nearDirs_[static_cast<size_t>(i)] = nearTurns_[static_cast<size_t>(i)] * math::Forward();
+        mNearVertices[static_cast<size_t>(i) + 1] = nearDirs_[static_cast<size_t>(i)] * NearRadius;
+        const bool wedgeStart = i == 0 || i == nearRays / 2;
+        if (wedgeStart) continue;
+        mTriangles.push_back(nearCentre);
+        mTriangles.push_back(nearCentre + static_cast<uint32_t>(i));
+        mTriangles.push_back(nearCentre + static_cast<uint32_t>(i) + 1);
+    }
     mWorldScale = getScale();
     if (engine::MeshFilter* f = filter_.get()) {
         mMesh = f->mesh();
         if (mMesh) {
             mMesh->Clear();
-            mMesh->SetVertices(mVertices);
+            uploadMesh();
+            std::vector<engine::Color> colors(mVertices.size(), engine::Color(1));
+            colors.resize(mVertices.size() + mNearVertices.size(), engine::Color(1, 1, 1, NearAlpha));
+            mMesh->SetColors(std::move(colors));
             mMesh->SetTriangles(mTriangles);
             mMesh->RecalculateNormals();
         }
@@ -64,18 +87,58 @@ void EyeArea::Update() {
     for (size_t i = 0; i < rayDirs_.size(); ++i) rayDirs_[i] = rayTurns_[i] * facing;
     engine::Physics::RaycastFan(origin, rayDirs_, Radius, layers::FanMask(), rayLengths_);
     for (size_t i = 0; i < rayDirs_.size(); ++i) mVertices[i + 1] = localDirs_[i] * (rayLengths_[i] / scale);
-    RaysCast += static_cast<uint64_t>(Num);
+    if (!nearDirs_.empty()) {
+        for (size_t i = 0; i < nearDirs_.size(); ++i) nearRayDirs_[i] = nearTurns_[i] * facing;
+        engine::Physics::RaycastFan(origin, nearRayDirs_, NearRadius, layers::FanMask(), nearLengths_);
+        for (size_t i = 0; i < nearDirs_.size(); ++i)
+            mNearVertices[i + 1] = nearDirs_[i] * (nearLengths_[i] / scale);
+    }
+    RaysCast += static_cast<uint64_t>(Num) + nearDirs_.size();
     if (mMesh) {
-        mMesh->MutableVertices() = mVertices;
+        uploadMesh();
         mMesh->MarkChanged();
+    }
+    if (greenPending_ && engine::Time::time() >= redUntil_) {
+        greenPending_ = false;
+        setColor(Green);
     }
 }
 
+float EyeArea::nearRayAngle(int i) const {
+    const int perWedge = static_cast<int>(nearDirs_.size()) / 2;
+    const bool right = i >= perWedge;
+    const float from = right ? rayAngle(Num - 1) : -90.0f;
+    const float to = right ? 90.0f : rayAngle(0);
+    const int k = right ? i - perWedge : i;
+    return from + (to - from) * static_cast<float>(k) / static_cast<float>(perWedge - 1);
+}
+
+void EyeArea::uploadMesh() {
+    meshVertices_.assign(mVertices.begin(), mVertices.end());
+    meshVertices_.insert(meshVertices_.end(), mNearVertices.begin(), mNearVertices.end());
+    if (mMesh->vertices().size() == meshVertices_.size())
+        mMesh->MutableVertices() = meshVertices_;
+    else
+        mMesh->SetVertices(meshVertices_);
+}
+
 void EyeArea::OnFindPlayer() {
+    greenPending_ = false;
+    redUntil_ = std::max(redUntil_, engine::Time::time() + MinRedSeconds);
     setColor(Red);
 }
+
 void EyeArea::OnLosePlayer() {
+    if (engine::Time::time() < redUntil_) {
+        greenPending_ = true;
+        return;
+    }
     setColor(Green);
+}
+
+void EyeArea::HoldRed(float seconds) {
+    redUntil_ = std::max(redUntil_, engine::Time::time() + seconds);
+    if (color() != Red) setColor(Red);
 }
 
 engine::Color EyeArea::color() const {

@@ -30,6 +30,7 @@ inline constexpr const char* kRifleHandPath = "Weapons/Hand_Rifle";
 inline constexpr const char* kBulletPath = "Effects/Bullet";
 inline constexpr const char* kMuzzleFlashPath = "Effects/MuzzleFlash";
 inline constexpr const char* kCaptureEffectPath = "Effects/CaptureEffect";
+inline constexpr const char* kReviveShieldPath = "Effects/ReviveShield";
 // Guard models: folder of the content variant + number 1..4.
 inline constexpr const char* kGuardModelFolderA = "Guards/ModelsA/Guard";
 inline constexpr const char* kGuardModelFolderB = "Guards/ModelsB/Guard";

@@ -99,7 +99,11 @@ void RegisterGameplayComponents(engine::ComponentRegistry& r) {
         .Field("Angle", &EyeArea::Angle)
         .Field("Radius", &EyeArea::Radius)
         .Field("Red", &EyeArea::Red)
-        .Field("Green", &EyeArea::Green);
+        .Field("Green", &EyeArea::Green)
+        .Field("NearRadius", &EyeArea::NearRadius)
+        .Field("NearNum", &EyeArea::NearNum)
+        .Field("NearAlpha", &EyeArea::NearAlpha)
+        .Field("MinRedSeconds", &EyeArea::MinRedSeconds);
     r.Register<SpyCam>("SpyCam")
         .Field("AreaAngle", &SpyCam::AreaAngle)
         .Field("ForwardSimbal", &SpyCam::ForwardSimbal);

@@ -92,6 +92,7 @@ bool PlayerController::IsActiveAndMoving() const {
 
 void PlayerController::FixedUpdate() {
     recordTrail();
+    updateReviveShield();
     switch (CurState) {
         case State::Idle:
             idle();
@@ -353,7 +354,8 @@ void PlayerController::Step() {
 std::vector<engine::MeshRenderer*> PlayerController::bodyMeshes(bool includeInactive) const {
     std::vector<engine::MeshRenderer*> out;
     const engine::Transform* skip[] = {WeaponPoint.get(), KeyPoint.get(),
-                                       AttackCircle ? &AttackCircle->transform() : nullptr};
+                                       AttackCircle ? &AttackCircle->transform() : nullptr,
+                                       reviveShield_ ? &reviveShield_->transform() : nullptr};
     for (engine::MeshRenderer* r :
          gameObject().GetComponentsInChildren<engine::MeshRenderer>(includeInactive)) {
         const engine::Transform& t = r->transform();

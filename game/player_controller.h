@@ -79,6 +79,12 @@ class PlayerController : public engine::Component {
 
     // --- queries ---
     bool IsHiding() const;
+    // True for a short time after a revive: guards and cameras do not detect the player (nor its
+    // followers), so that a paid revive is not lost to the guard that stands where the capture was.
+    bool InReviveGrace() const;
+    // Hidden or in the revive grace: what the guards' and cameras' detection checks ask.
+    bool IsUndetectable() const { return IsHiding() || InReviveGrace(); }
+    static constexpr float kReviveGraceSeconds = 3.0f;
     bool IsActiveAndMoving() const;
 
     // --- cover, camouflage and crawl (level objects) ---
@@ -142,8 +148,8 @@ class PlayerController : public engine::Component {
     void lightHaptic();
     engine::Coroutine openFailAfterCapture();
     int standingAction() const;
-    // The body's meshes: every renderer under the player but the hand model, the keys and the range
-    // circle (they hide and show apart from the body).
+    // The body's meshes: every renderer under the player but the hand model, the keys, the range
+    // circle and the revive shield (they hide and show apart from the body).
     std::vector<engine::MeshRenderer*> bodyMeshes(bool includeInactive) const;
     // The colour a body mesh had when the player came to life; `OringinColor` for a mesh added later.
     engine::Color ownColour(const engine::MeshRenderer& r) const;
@@ -151,8 +157,12 @@ class PlayerController : public engine::Component {
     void paintOwnColours(bool active);
     float weaponRadius() const;
 
+    void updateReviveShield();
+
     engine::Ref<engine::Rigidbody> body_;
     engine::Ref<engine::Animator> animator_;
+    float reviveGraceUntil_ = -1.0f;  // game time
+    engine::Ref<engine::GameObject> reviveShield_;
 };
 
 }  // namespace game

@@ -3,6 +3,7 @@
 #include "engine/scene/engine.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
+#include "engine/time/time.h"
 #include "game/camera_follow.h"
 #include "game/gameplay_names.h"
 #include "game/gameplay_services.h"
@@ -79,6 +80,29 @@ void PlayerController::ToAlive() {
     mHp = mMaxHp;
     services::UpdatePlayerHud(1.0f);
     toIdle();
+    reviveGraceUntil_ = engine::Time::time() + kReviveGraceSeconds;
+    if (!reviveShield_) {
+        if (const engine::Template* fx = engine::Resources::Load(names::kReviveShieldPath))
+            reviveShield_ = engine::Instantiate(*fx, &transform(), false);
+    }
+    updateReviveShield();
+}
+
+bool PlayerController::InReviveGrace() const {
+    return CurState != State::Dead && CurState != State::Win && engine::Time::time() < reviveGraceUntil_;
+}
+
+void PlayerController::updateReviveShield() {
+    engine::GameObject* shield = reviveShield_.get();
+    if (!shield) return;
+    if (!InReviveGrace()) {
+        engine::Destroy(shield);
+        reviveShield_.reset();
+        return;
+    }
+    // The last second blinks, so that the player sees the grace run out.
+    const float left = reviveGraceUntil_ - engine::Time::time();
+    shield->SetActive(left > 1.0f || static_cast<int>(left * 8.0f) % 2 == 0);
 }
 
 }  // namespace game

@@ -12,7 +12,7 @@ namespace game {
 void SpyCam::Update() {
     if (!services::IsGameStart()) return;
     PlayerController* player = PlayerController::Get();
-    if (!player || player->IsHiding()) return;
+    if (!player || player->IsUndetectable()) return;
     engine::Transform* apex = ForwardSimbal.get();
     if (!apex) return;
     const engine::vec3 p = player->transform().position();

@@ -125,6 +125,22 @@ std::unique_ptr<Mesh> BuildPlane() {
     return b.Finish("Plane");
 }
 
+// A flat round floor marker: 10 m across like the plane, so a scale of r / 5 gives radius r. Its own
+// segment count keeps the rim round at the sizes a range circle is drawn.
+std::unique_ptr<Mesh> BuildDisc() {
+    constexpr int kDiscSegments = 48;
+    FlatBuilder b;
+    const float r = 5.0f;
+    for (int seg = 0; seg < kDiscSegments; ++seg) {
+        float a0 = 2 * kPi * static_cast<float>(seg) / kDiscSegments;
+        float a1 = 2 * kPi * static_cast<float>(seg + 1) / kDiscSegments;
+        vec3 p0(r * std::cos(a0), 0, r * std::sin(a0)), p1(r * std::cos(a1), 0, r * std::sin(a1));
+        b.Tri(vec3(0), p0, p1, {0.5f, 0.5f}, vec2(0.5f) + vec2(p0.x, p0.z) / (2 * r),
+              vec2(0.5f) + vec2(p1.x, p1.z) / (2 * r), {0, 1, 0});
+    }
+    return b.Finish("Disc");
+}
+
 std::unique_ptr<Mesh> BuildQuad() {
     FlatBuilder b;
     b.Quad({-0.5f, -0.5f, 0}, {0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}, {-0.5f, 0.5f, 0}, {0, 0}, {1, 0}, {1, 1},
@@ -148,12 +164,14 @@ std::unique_ptr<Mesh> Primitives::Build(PrimitiveType type) {
             return BuildPlane();
         case PrimitiveType::Quad:
             return BuildQuad();
+        case PrimitiveType::Disc:
+            return BuildDisc();
     }
     return BuildBox();
 }
 
 std::shared_ptr<const Mesh> Primitives::Get(PrimitiveType type) {
-    static std::array<std::shared_ptr<const Mesh>, 6> cache;
+    static std::array<std::shared_ptr<const Mesh>, 7> cache;
     auto& slot = cache[static_cast<size_t>(type)];
     if (!slot) slot = Build(type);
     return slot;
@@ -164,7 +182,7 @@ bool Primitives::Parse(std::string_view name, PrimitiveType& out) {
         {"Box", PrimitiveType::Box},           {"Cube", PrimitiveType::Box},
         {"Cylinder", PrimitiveType::Cylinder}, {"Capsule", PrimitiveType::Capsule},
         {"Sphere", PrimitiveType::Sphere},     {"Plane", PrimitiveType::Plane},
-        {"Quad", PrimitiveType::Quad}};
+        {"Quad", PrimitiveType::Quad},         {"Disc", PrimitiveType::Disc}};
     for (const auto& [n, t] : kNames) {
         if (n == name) {
             out = t;

@@ -7,7 +7,9 @@
 
 #include "engine/core/ref.h"
 #include "engine/scene/game_object.h"
+#include "game/base_enemy.h"
 #include "game/level_controller.h"
+#include "game/player_controller.h"
 #include "game/player_data.h"
 #include "game/prefs_keys.h"
 #include "tests/e2e/e2e_fixture.h"
@@ -90,6 +92,11 @@ TEST_F(E2eTest, CaughtTheFailScreenRevivesByAdvertAndASecondCaptureRestartsTheLe
     EXPECT_FALSE(game().PlayerDead());
     EXPECT_EQ(game().LevelName(), "Level1");
 
+    // A revive is not lost to the guard that caught the player: standing still where the capture was,
+    // the player stays alive through the grace.
+    game().Wait(game::PlayerController::kReviveGraceSeconds - 0.3);
+    EXPECT_FALSE(game().PlayerDead()) << "caught again during the revive grace";
+
     // The player goes on: the joystick moves them again, until the guard catches them once more.
     engine::Ref<game::LevelController> level = game::LevelController::Instance;
     const vec3 revivedAt = game().PlayerPosition();
@@ -97,8 +104,19 @@ TEST_F(E2eTest, CaughtTheFailScreenRevivesByAdvertAndASecondCaptureRestartsTheLe
     ASSERT_TRUE(game().Drive({Hold(kSouth, 0.4)}, dead));
     EXPECT_GT(glm::distance(game().PlayerPosition(), revivedAt), 1.0f)
         << "the revived player does not move (state " << game().PlayerState() << ")";
-    if (!dead()) {
-        ASSERT_TRUE(game().Drive(ParseRoute("N3"), dead));
+    // Then straight at the nearest guard, which sees the player again now that the grace is over.
+    for (int tries = 0; tries < 3 && !dead(); ++tries) {
+        game::BaseEnemy* nearest = nullptr;
+        for (const auto& e : game::BaseEnemy::AllEnemys)
+            if (game::BaseEnemy* g = e.get();
+                g &&
+                (!nearest || glm::distance(g->transform().position(), game().PlayerPosition()) <
+                                 glm::distance(nearest->transform().position(), game().PlayerPosition())))
+                nearest = g;
+        ASSERT_NE(nearest, nullptr);
+        const vec3 at = nearest->transform().position();
+        ASSERT_TRUE(
+            game().Drive(ParseRoute(">" + std::to_string(at.x) + "," + std::to_string(at.z) + " L1"), dead));
     }
     ASSERT_TRUE(game().WaitUntil([&] { return !level; }, "the restart after the second capture", 4));
     EXPECT_FALSE(Lost()) << "a second capture after a revive restarts at once";

@@ -48,6 +48,7 @@ TEST(Primitives, SizesMatchTheDocumentedOnes) {
                  {PrimitiveType::Cylinder, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
                  {PrimitiveType::Capsule, {-0.5f, -1, -0.5f}, {0.5f, 1, 0.5f}},
                  {PrimitiveType::Plane, {-5, 0, -5}, {5, 0, 5}},
+                 {PrimitiveType::Disc, {-5, 0, -5}, {5, 0, 5}},
                  {PrimitiveType::Quad, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}}};
     for (const Case& c : cases) {
         auto mesh = Primitives::Get(c.type);

@@ -1,4 +1,5 @@
 #include "engine/anim/animator.h"
+#include "engine/render/mesh_filter.h"
 #include "game/attack_area.h"
 #include "game/bullet.h"
 #include "game/patroll_enemy.h"
@@ -24,6 +25,33 @@ class CombatTest : public gameplay_test::GameplayFixture {
     engine::GameObject* level = nullptr;
     PlayerController* player = nullptr;
 };
+
+TEST_F(CombatTest, TheRangeCircleLiesFlatOnTheFloorAtTheWeaponsReach) {
+    const struct {
+        WeaponType weapon;
+        float reach;
+    } cases[] = {{WeaponType::Knife, WeaponConfig::KnifeRadius},
+                 {WeaponType::Gun, WeaponConfig::GunRadius},
+                 {WeaponType::Rifle, WeaponConfig::RifleRadius}};
+    for (const auto& c : cases) {
+        player->SetCurWeapon(c.weapon);
+        Step(1);
+        engine::Transform& circle = player->AttackCircle->transform();
+        const engine::Mesh* mesh = circle.gameObject().GetComponent<engine::MeshFilter>()->sharedMesh();
+        ASSERT_NE(mesh, nullptr);
+        const vec3 centre = player->transform().position();
+        float reach = 0, lowest = 1e9f, highest = -1e9f;
+        for (const vec3& v : mesh->vertices()) {
+            const vec3 w = circle.TransformPoint(v);
+            reach = std::max(reach, glm::length(glm::vec2(w.x - centre.x, w.z - centre.z)));
+            lowest = std::min(lowest, w.y);
+            highest = std::max(highest, w.y);
+        }
+        EXPECT_NEAR(reach, c.reach, 0.01f) << int(c.weapon);
+        EXPECT_NEAR(highest - lowest, 0.0f, 1e-4f) << "a disc on the floor, not a column";
+        EXPECT_LT(highest - centre.y, 0.1f);
+    }
+}
 
 TEST_F(CombatTest, KnifeAttacksTheNearestGuardInRangeOnceAndItDiesOnce) {
     lc().KnifeNum = 2;

@@ -37,6 +37,38 @@ TEST_F(GuardsTest, APlayerInTheConeIsSeenChasedAndCaught) {
     EXPECT_EQ(player->CurState, PlayerController::State::Dead);
 }
 
+TEST_F(GuardsTest, ARevivedPlayerIsNotDetectedDuringTheGraceAndIsAfterIt) {
+    if (!NavReady()) GTEST_SKIP() << "the navigation layer builds no nav mesh yet";
+    // The guard that caught the player stands over him, facing him.
+    auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 4), 180);
+    Seconds(1.5);
+    ASSERT_EQ(player->CurState, PlayerController::State::Dead);
+    Seconds(2.0);
+    player->ToAlive();
+    EXPECT_TRUE(player->InReviveGrace());
+    auto shieldShown = [&] {
+        engine::Transform* s = player->transform().Find("ReviveShield");
+        return s && s->gameObject().activeInHierarchy();
+    };
+    Step(1);
+    EXPECT_TRUE(shieldShown()) << "the grace is shown on the player";
+    EXPECT_NE(g->CurState, GState::Attack) << "the chase ends at the revive";
+
+    // No input for the whole grace: a footstep-free, in-view player is not caught nor alarmed on.
+    Seconds(PlayerController::kReviveGraceSeconds - 0.2);
+    EXPECT_EQ(player->CurState, PlayerController::State::Idle);
+    EXPECT_NE(g->CurState, GState::Attack);
+    EXPECT_EQ(g->GetComponentInChildren<EyeArea>()->color(), g->GetComponentInChildren<EyeArea>()->Green);
+
+    // Then the grace ends, the shield goes and the same guard sees him again.
+    Seconds(0.5);
+    EXPECT_FALSE(player->InReviveGrace());
+    EXPECT_FALSE(player->transform().Find("ReviveShield"));
+    Seconds(2.0);
+    EXPECT_EQ(player->CurState, PlayerController::State::Dead);
+    EXPECT_FALSE(player->InReviveGrace()) << "a capture ends the grace";
+}
+
 TEST_F(GuardsTest, HidingInCoverIsNotSeenAndLeavingItInSightIs) {
     engine::GameObject* cover = Spawn("LevelObjects/Cover", vec3(0, 0, 0));
     player->Hide(*cover->GetComponent<HidingObj>());
@@ -68,7 +100,7 @@ TEST_F(GuardsTest, ConeNearFieldAndRangeEdges) {
         for (auto& e : BaseEnemy::Snapshot())
             if (e) engine::Destroy(&e->gameObject());
         Step(1);
-        player->ToAlive();
+        player->toIdle();  // alive again, without the grace of a revive
         const vec3 at = player->transform().position() - c.offset;
         auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(at.x, 0.05f, at.z), 0);
         Step(1);

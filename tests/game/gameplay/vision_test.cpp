@@ -77,7 +77,58 @@ TEST_F(VisionTest, TheFanTurnsRedWhileItsGuardChases) {
     engine::GameObject* cover = Spawn("LevelObjects/Cover", vec3(40, 0, 0));
     p->Hide(*cover->GetComponent<HidingObj>());
     Step(1);
+    EXPECT_EQ(g->CurState, BaseEnemy::State::Idle);
+    EXPECT_EQ(fan.color(), fan.Red) << "a short chase still shows red for a moment";
+    Seconds(fan.MinRedSeconds);
     EXPECT_EQ(fan.color(), fan.Green);
+}
+
+TEST_F(VisionTest, TheFanThatCaughtThePlayerStaysRedWhileHeLiesThere) {
+    if (!NavReady()) GTEST_SKIP() << "the navigation layer builds no nav mesh yet";
+    level->GetComponent<LevelController>()->IsGameStart = true;
+    auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 4), 180);
+    PlayerController* p = SpawnPlayer(vec3(0, 0.05f, 0));
+    EyeArea& fan = *g->GetComponentInChildren<EyeArea>();
+    int redFramesBeforeCapture = 0;
+    for (int i = 0; i < 120 && p->CurState != PlayerController::State::Dead; ++i) {
+        Step(1);
+        redFramesBeforeCapture += fan.color() == fan.Red && p->CurState != PlayerController::State::Dead;
+    }
+    ASSERT_EQ(p->CurState, PlayerController::State::Dead);
+    EXPECT_GE(redFramesBeforeCapture, 5);
+    // The guard drops the chase at once (a captured player counts as hidden), the fan does not.
+    Seconds(1.8);
+    EXPECT_EQ(fan.color(), fan.Red);
+    Seconds(0.4);
+    EXPECT_EQ(fan.color(), fan.Green);
+}
+
+TEST_F(VisionTest, TheNearFieldIsTwoFainterWedgesBesideTheConeCutByWalls) {
+    auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 0));
+    // A wall 2 m to the +x side cuts the +90 degree wedge's outer rays.
+    Wall(vec3(2.1f, 1.25f, 0), vec3(0.2f, 2.5f, 6.0f));
+    Step(2);
+    EyeArea& fan = *g->GetComponentInChildren<EyeArea>();
+    ASSERT_GT(fan.NearRadius, 0) << "the shipped guards draw their near field";
+    const std::vector<vec3>& nv = fan.nearVertices();
+    ASSERT_EQ(nv.size(), static_cast<size_t>(2 * (fan.NearNum + 1) + 1));
+    EXPECT_EQ(nv[0], vec3(0));
+    auto angle = [](vec3 v) { return std::atan2(v.x, v.z) * engine::kRad2Deg; };
+    const size_t last = nv.size() - 1, perWedge = static_cast<size_t>(fan.NearNum + 1);
+    EXPECT_NEAR(angle(nv[1]), -90.0f, 1e-3);
+    EXPECT_NEAR(angle(nv[perWedge]), angle(fan.vertices()[1]), 1e-3) << "meets the cone's first ray";
+    EXPECT_NEAR(angle(nv[perWedge + 1]), angle(fan.vertices().back()), 1e-3) << "and its last ray";
+    EXPECT_NEAR(angle(nv[last]), 90.0f, 1e-3);
+    EXPECT_NEAR(glm::length(nv[1]), fan.NearRadius, 1e-3) << "the left wedge reaches the near radius";
+    EXPECT_LT(glm::length(nv[last]), 2.5f) << "the wall cuts the right wedge";
+    // Drawn in the same mesh, fainter than the cone.
+    const engine::Mesh* mesh = fan.GetComponent<engine::MeshFilter>()->sharedMesh();
+    ASSERT_NE(mesh, nullptr);
+    ASSERT_EQ(mesh->vertices().size(), fan.vertices().size() + nv.size());
+    ASSERT_EQ(mesh->colors().size(), mesh->vertices().size());
+    EXPECT_FLOAT_EQ(mesh->colors()[1].a, 1.0f);
+    EXPECT_FLOAT_EQ(mesh->colors().back().a, fan.NearAlpha);
+    EXPECT_LT(fan.NearAlpha, 1.0f);
 }
 
 TEST_F(VisionTest, SecurityCameraConeIsStrictAndHasNoRange) {
