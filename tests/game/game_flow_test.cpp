@@ -1,8 +1,12 @@
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
+
 #include "app/registration.h"
 #include "engine/core/log_capture.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/resources.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/time/clock.h"
 #include "engine/ui/text.h"
@@ -17,6 +21,7 @@
 #include "rewardtasks/mmo_module.h"
 #include "sdk/loom.h"
 #include "tests/game/game_world.h"
+#include "tests/support/temp_folder.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/ui_manager.h"
 
@@ -96,11 +101,30 @@ TEST_F(GameFlowTest, OnlyALaterLoadClearsTheHudAndTheScreensOpenInOrder) {
 }
 
 TEST_F(GameFlowTest, EnemyNumCountsOnlySwitchedOnPatrollingGuards) {
-    // The shipped levels: three patrolling guards in level 2, one in level 1.
-    gm_->LoadLevel(2);
-    EXPECT_EQ(bridge_.enemyNum, 3);
+    // A level of every guard kind, with patrollers switched off on their own and under a switched-off
+    // room: only the two switched-on patrollers count.
+    test::TempFolder fixture;
+    std::filesystem::create_directories(fixture.path() / "levels");
+    std::ofstream(fixture.path() / "levels" / "Level1.json") << R"({"name":"Level1",
+        "components":[{"type":"LevelController"}],
+        "children":[
+          {"name":"P1","template":"Guards/PatrollEnemy","position":[0,0,2]},
+          {"name":"P2","template":"Guards/PatrollEnemy","position":[2,0,2]},
+          {"name":"P3","template":"Guards/PatrollEnemy","active":false},
+          {"name":"Room","active":false,"children":[{"name":"P4","template":"Guards/PatrollEnemy"}]},
+          {"name":"Watcher","template":"Guards/LookAroundEnemy","position":[4,0,2]},
+          {"name":"Sentry","template":"Guards/IdleEnemy","position":[6,0,2]}]})";
+    auto roots = engine::Resources::Roots();
+    roots.insert(roots.begin(), fixture.path());
+    engine::Resources::SetRoots(roots);
+    engine::Resources::ClearCache();
     gm_->LoadLevel(1);
-    EXPECT_EQ(bridge_.enemyNum, 1);
+    ASSERT_EQ(LevelName(), "Level1");
+    ASSERT_TRUE(gm_->mCurLevel->transform().Find("Sentry"));
+    EXPECT_EQ(bridge_.enemyNum, 2);
+    roots.erase(roots.begin());
+    engine::Resources::SetRoots(roots);
+    engine::Resources::ClearCache();
 }
 
 TEST_F(GameFlowTest, TheLevelSpawnsTheWornSkinUnderSkinPointAndPointsTheCameras) {
@@ -134,20 +158,36 @@ TEST_F(GameFlowTest, ResetConfigRespawnsUnlessTheWinScreenIsOpen) {
 TEST_F(GameFlowTest, ShakeMovesNineTimesThenRestoresAndIgnoresARestart) {
     gm_->LoadLevel(1);
     LevelController* lc = LevelController::Instance.get();
-    engine::vec3 origin = lc->transform().position();
-    lc->Shake();
-    int moves = 0;
-    engine::vec3 last = origin;
-    for (int i = 0; i < 40 && lc->mShaking; ++i) {
-        world_.Frame(0.02);
-        if (i == 1) lc->Shake();  // neither restarts nor prolongs
-        if (lc->transform().position() != last) ++moves;
-        last = lc->transform().position();
+    const engine::vec3 origin = lc->transform().position();
+    struct Run {
+        std::vector<engine::vec3> atStep;  // the root's place after each step, in step order
+        int frames = 0;
+    };
+    // One shake, with Shake() called again every frame from `again` on.
+    auto shake = [&](int again) {
+        Run r;
+        lc->Shake();
+        int step = lc->mShakeStep;
+        while (lc->mShaking && r.frames < 60) {
+            if (r.frames >= again) lc->Shake();
+            world_.Frame(0.02);
+            ++r.frames;
+            // A frame holds a physics step and a frame step; each runs at most one shake step.
+            EXPECT_LE(lc->mShakeStep - step, 2);
+            for (; step < lc->mShakeStep; ++step) r.atStep.push_back(lc->transform().position());
+        }
+        return r;
+    };
+    const Run plain = shake(1000);
+    const Run nagged = shake(2);
+    for (const Run* r : {&plain, &nagged}) {
+        EXPECT_FALSE(lc->mShaking);
+        ASSERT_EQ(r->atStep.size(), 10u) << "nine moves and the restore";
+        for (int i = 0; i < 9; ++i) EXPECT_NE(r->atStep[i], origin) << "move " << i + 1;
+        EXPECT_EQ(r->atStep[9], origin);
     }
-    EXPECT_FALSE(lc->mShaking);
-    EXPECT_EQ(lc->mShakeStep, 10);
+    EXPECT_EQ(nagged.frames, plain.frames) << "a second Shake() prolonged the shake";
     EXPECT_EQ(lc->transform().position(), origin);
-    EXPECT_LE(moves, 10);
 }
 
 TEST_F(GameFlowTest, StartGameSetsTheFlagAndTellsTheHud) {

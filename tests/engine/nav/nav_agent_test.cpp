@@ -200,6 +200,44 @@ TEST_F(NavTest, UnreachableDestinationTakesTheNearestReachablePoint) {
     EXPECT_NEAR(agent->remainingDistance(), 0, 1e-3f);
 }
 
+// A pen whose east side is a door: a carving door that slides aside opens the pen to the mesh once it
+// has stood still for its time; a plain obstacle moved the same way leaves the mesh as it was built.
+TEST_F(NavTest, ACarvingObstacleRebuildsTheMeshOnceItStandsStill) {
+    Box("north", {0, 1, 3}, {6.4f, 2, 0.4f}, true);
+    Box("south", {0, 1, -3}, {6.4f, 2, 0.4f}, true);
+    Box("west", {-3, 1, 0}, {0.4f, 2, 6.4f}, true);
+    GameObject* door = Box("door", {3, 1, 0}, {0.4f, 2, 6.4f}, true);
+    auto* carve = door->GetComponent<NavMeshObstacle>();
+    NavMeshSurface* surface = BuildSurface();
+    auto reachable = [&] {
+        std::vector<vec3> corners;
+        bool partial = true;
+        return surface->navMesh()->FindPath({8, 0, 0}, {0, 0, 0}, corners, partial) && !partial;
+    };
+    for (bool carving : {false, true}) {
+        carve->carve = carving;
+        carve->timeToStationary = 0.3f;
+        door->transform().SetPosition({3, 1, 0});
+        surface->Build();
+        Frame();
+        ASSERT_FALSE(reachable());
+        const uint64_t built = surface->navMesh()->id();
+        // Slides 8 m north over 10 frames, then stands.
+        for (int i = 1; i <= 10; ++i) {
+            door->transform().SetPosition({3, 1, 0.8f * i});
+            Frame();
+            EXPECT_EQ(surface->navMesh()->id(), built) << "rebuilt while still moving";
+        }
+        for (int i = 0; i < 10; ++i) Frame();  // 0.2 s
+        EXPECT_EQ(surface->navMesh()->id(), built) << "rebuilt before standing still long enough";
+        for (int i = 0; i < 10; ++i) Frame();
+        EXPECT_EQ(reachable(), carving) << (carving ? "carving" : "plain");
+        const uint64_t after = surface->navMesh()->id();
+        for (int i = 0; i < 30; ++i) Frame();
+        EXPECT_EQ(surface->navMesh()->id(), after) << "rebuilt again while standing";
+    }
+}
+
 TEST_F(NavTest, StopHoldsAndDestinationAtOwnPositionStops) {
     BuildSurface();
     NavMeshAgent* agent = Guard({0, 0, 0});

@@ -195,6 +195,18 @@ TEST_F(CombatTest, BulletsExpire) {
     EXPECT_TRUE(engine::FindObjectsOfType<Bullet>().empty());
 }
 
+// A shot in flight when its level goes (a restart, the next level) goes with it.
+TEST_F(CombatTest, BulletsDieWithTheirLevel) {
+    Bullet::CreateBullet(vec3(0, 1, 0), vec3(1, 0, 0), 3, nullptr);
+    Step(1);
+    const auto bullets = engine::FindObjectsOfType<Bullet>();
+    ASSERT_EQ(bullets.size(), 1u);
+    EXPECT_TRUE(bullets[0]->transform().IsChildOf(level->transform()));
+    engine::Destroy(level);
+    Step(1);
+    EXPECT_TRUE(engine::FindObjectsOfType<Bullet>().empty()) << "the shot outlived its level";
+}
+
 TEST_F(CombatTest, SetCurWeaponEmptyKeepsTheHand) {
     player->SetCurWeapon(WeaponType::Rifle);
     player->SetCurWeapon(WeaponType::Empty);

@@ -124,6 +124,17 @@ TEST_F(GuardsTest, AlarmTurnsAndRunsAtFixedDelaysAndIsIgnoredInAttack) {
     EXPECT_EQ(g->CurState, GState::RunToSpyCam);
     Seconds(3.1);
     EXPECT_EQ(g->CurState, GState::Idle) << "the run ends after 3 s";
+
+    // A chasing guard takes no alarm: no mark, no turn, no run.
+    g->CurState = GState::Attack;
+    const int marks = ui_.Count("!");
+    g->OnCamCatchPlayer(vec3(25, 0, 0));
+    EXPECT_EQ(g->CurState, GState::Attack);
+    EXPECT_EQ(ui_.Count("!"), marks);
+    EXPECT_FALSE(g->IsInvoking("toTurnToSpyCam"));
+    Seconds(0.4);
+    EXPECT_NE(g->CurState, GState::TurnToSpyCam);
+    EXPECT_NE(g->CurState, GState::RunToSpyCam);
 }
 
 TEST_F(GuardsTest, GunshotsAlarmWithinTheirDistance) {

@@ -1,5 +1,8 @@
+#include <algorithm>
 #include "engine/anim/animator.h"
+
 #include "engine/physics/rigidbody.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/color_change_anim.h"
 #include "game/gameplay_names.h"
 #include "game/gameplay_services.h"
@@ -77,6 +80,56 @@ TEST_F(PlayerStatesTest, CoversNestAndLeavingTheLastGivesMoving) {
     player->LeaveHide(hb);
     EXPECT_EQ(player->CurState, State::Moving);
     EXPECT_EQ(player->gameObject().layer(), engine::PhysicsLayers::kPlayer);
+}
+
+// Walking into and out of a shipped cover, through its trigger: the cover takes the player's colour as it
+// fades, and every body mesh of the shipped skin (body, head, arms in their own colours) gets its own
+// colour back.
+TEST_F(PlayerStatesTest, ACoverTakesThePlayersColourAndEachMeshKeepsItsOwn) {
+    engine::GameObject* cover = Spawn("LevelObjects/Cover", vec3(10, 0, 0));
+    Step(1);
+    auto colours = [](engine::GameObject& root) {
+        std::vector<std::pair<engine::MeshRenderer*, engine::Color>> out;
+        for (engine::MeshRenderer* r : root.GetComponentsInChildren<engine::MeshRenderer>(true))
+            if (const engine::Material* m = r->sharedMaterial()) out.emplace_back(r, m->GetColor("_Color"));
+        return out;
+    };
+    const auto skin = colours(player->gameObject());
+    std::vector<engine::Color> distinct;
+    for (const auto& [r, c] : skin)
+        if (std::find(distinct.begin(), distinct.end(), c) == distinct.end()) distinct.push_back(c);
+    ASSERT_GE(distinct.size(), 3u) << "the shipped skin colours its parts differently";
+    const auto own = colours(*cover);
+    ASSERT_FALSE(own.empty());
+    const vec3 tint(player->OringinColor);
+
+    player->transform().SetPosition({10, 0.05f, 0});
+    Step(2);
+    ASSERT_EQ(player->CurState, State::Hiding);
+    Seconds(1.2);
+    for (const auto& [r, c] : colours(*cover)) {
+        const vec3 before =
+            vec3(std::find_if(own.begin(), own.end(), [&](auto& o) { return o.first == r; })->second);
+        EXPECT_LT(glm::distance(vec3(c), tint), 0.5f * glm::distance(before, tint))
+            << r->gameObject().name() << " does not show the player's colour";
+        EXPECT_NEAR(c.a, HidingObj::kHiddenAlpha, 0.02f);
+    }
+
+    player->transform().SetPosition({20, 0.05f, 0});
+    Step(2);
+    ASSERT_EQ(player->CurState, State::Moving);
+    for (const auto& [r, c] : colours(player->gameObject())) {
+        const auto was = std::find_if(skin.begin(), skin.end(), [&](auto& o) { return o.first == r; });
+        ASSERT_NE(was, skin.end());
+        EXPECT_EQ(c, was->second) << r->gameObject().name();
+        EXPECT_TRUE(r->gameObject().activeSelf() || !was->first->gameObject().activeSelf());
+    }
+    Seconds(1.5);
+    for (const auto& [r, c] : colours(*cover)) {
+        const auto was = std::find_if(own.begin(), own.end(), [&](auto& o) { return o.first == r; });
+        EXPECT_NEAR(glm::distance(vec3(c), vec3(was->second)), 0.0f, 0.02f) << r->gameObject().name();
+        EXPECT_NEAR(c.a, 1.0f, 0.02f);
+    }
 }
 
 TEST_F(PlayerStatesTest, HidingSpotFadeIsUnclampedAndReversesFromWhereItStood) {

@@ -24,12 +24,18 @@ TEST(Tables, BuiltOnceWithTheirKeysAndParsedNumbers) {
     game::Weapon::Load();
     EXPECT_EQ(game::Weapon::GetAll(), weapons);
 
-    const game::Level::Map* before = game::Level::GetAll();
     const game::Level::LevelData* twenty = game::Level::Get("20");
     ASSERT_NE(twenty, nullptr);
-    EXPECT_GT(twenty->Reward, 0);
-    EXPECT_EQ(game::Level::GetAll()->size(), 20u);
-    EXPECT_TRUE(before == nullptr || before == game::Level::GetAll());
+    EXPECT_EQ(twenty->Guards, 4);
+    EXPECT_EQ(twenty->Reward, 380);
+    EXPECT_EQ(twenty->Template, "levels/Level4");
+    const game::Level::Map* built = game::Level::GetAll();
+    ASSERT_NE(built, nullptr);
+    EXPECT_EQ(built->size(), 20u);
+    // A second Load keeps the same records.
+    game::Level::Load();
+    EXPECT_EQ(game::Level::GetAll(), built);
+    EXPECT_EQ(game::Level::Get("20"), twenty);
     EXPECT_EQ(game::Level::Get("21"), nullptr);
     // The weapon keys are the first nine level keys.
     for (const auto& [key, row] : *weapons) EXPECT_NE(game::Level::Get(key), nullptr) << key;

@@ -12,7 +12,9 @@
 #include "game/cam_anim.h"
 #include "game/hostage.h"
 #include "game/level_controller.h"
+#include "game/level_img_num.h"
 #include "game/player_controller.h"
+#include "game/player_data.h"
 #include "tests/ui/screens/hud_world.h"
 #include "ui/screens/ui_manager.h"
 
@@ -284,6 +286,31 @@ TEST_F(GameUITest, RescuesCountFollowersAndTheThirdDistinctHostageOpensTheGate) 
         EXPECT_EQ(!gate->activeSelf(), s.open) << (s.code ? s.code : "lost");
     }
     EXPECT_EQ(ui_->hostageList, (std::vector<std::string>{"A", "B", "C"}));
+}
+
+// The level number stays on the in-level screen once play starts and the main screen is gone, and each
+// opening shows the stored level.
+TEST_F(GameUITest, TheScreenShowsTheStoredLevelNumber) {
+    auto shown = [](GameUI& screen) {
+        std::string digits;
+        if (!screen.Level) return std::string("<no level row>");
+        for (engine::Transform* child : screen.Level->NumRoot->children())
+            if (child->gameObject().activeSelf())
+                if (auto* t = child->gameObject().GetComponentInChildren<engine::Text>()) digits += t->text();
+        return digits;
+    };
+    EXPECT_EQ(shown(*ui_), std::to_string(game::PlayerData::Instance().CurLevel()));
+    for (int level : {7, 12}) {
+        game::PlayerData::Instance().SetCurLevel(level);
+        ui::UIManager::Instance().Close("GameUI");
+        Frame();
+        ui::UIManager::Instance().Open("GameUI");
+        Frame();
+        GameUI* reopened = GameUI::Instance.get();
+        ASSERT_TRUE(reopened);
+        EXPECT_EQ(shown(*reopened), std::to_string(level));
+        EXPECT_TRUE(reopened->Level->gameObject().activeInHierarchy());
+    }
 }
 
 }  // namespace

@@ -1,6 +1,8 @@
 #include "ui/hud/hud_manager.h"
 
+#include <algorithm>
 #include <fstream>
+#include <functional>
 #include <set>
 
 #include <gtest/gtest.h>
@@ -184,15 +186,19 @@ TEST_F(HudManagerTest, BarsAndMarksFollowTheirOwnersScreenPoints) {
     EXPECT_EQ(Anchored(bar), last);
 }
 
-TEST_F(HudManagerTest, CoinsOfOneHalfSecondMakeOneTipWithTheirSum) {
+// The shipped tip: coins within one half-second window make one tip with their sum, which rises, fades
+// and then removes itself, so no tip outlives its second on screen or carries into the next level.
+TEST_F(HudManagerTest, CoinsOfOneHalfSecondMakeOneTipWithTheirSumThatRisesFadesAndGoes) {
     h_->ResetMoneyCountTime();
     auto tips = [&] {
-        int n = 0;
-        for (int i = 0; i < h_->transform().childCount(); ++i)
-            n += h_->transform().GetChild(i)->gameObject().name() == "MoneyTip";
-        return n;
+        std::vector<GameObject*> out;
+        for (int i = 0; i < h_->transform().childCount(); ++i) {
+            GameObject& c = h_->transform().GetChild(i)->gameObject();
+            if (c.name() == "MoneyTip" && !c.destroyed()) out.push_back(&c);
+        }
+        return out;
     };
-    const int before = tips();
+    ASSERT_TRUE(tips().empty());
     // Steps of 1/16 s add up exactly; the coins come at 0.125 s and 0.375 s.
     const double dt = 0.0625;
     for (int frame = 1; frame <= 7; ++frame) {
@@ -200,16 +206,65 @@ TEST_F(HudManagerTest, CoinsOfOneHalfSecondMakeOneTipWithTheirSum) {
         if (frame == 2) game::SceneMoneyDropItem::CurGot += 5;
         if (frame == 6) game::SceneMoneyDropItem::CurGot += 3;
     }
-    EXPECT_EQ(tips(), before);
+    EXPECT_TRUE(tips().empty());
     hud_.world().Frame(dt);
-    ASSERT_EQ(tips(), before + 1);
+    ASSERT_EQ(tips().size(), 1u);
     EXPECT_EQ(game::SceneMoneyDropItem::CurGot, 0);
-    GameObject* tip = &h_->transform().GetChild(h_->transform().childCount() - 1)->gameObject();
-    ASSERT_EQ(tip->name(), "MoneyTip");
+    GameObject* tip = tips()[0];
     EXPECT_TRUE(tip->activeSelf());
-    EXPECT_EQ(tip->GetComponentInChildren<engine::Text>()->text(), "+8");
+    auto* num = tip->GetComponentInChildren<engine::Text>();
+    ASSERT_TRUE(num);
+    EXPECT_EQ(num->text(), "+8");
+    auto* body = static_cast<engine::RectTransform*>(num->transform().parent());
+    ASSERT_NE(body, &tip->transform()) << "the tip's text rises inside the placed tip";
+    const vec2 placed = Anchored(tip);
+    const float y0 = body->anchoredPosition().y;
+    const float a0 = num->color().a;
+    hud_.world().Frames(45);  // 0.75 s
+    EXPECT_GT(body->anchoredPosition().y, y0 + 40) << "the tip rises";
+    EXPECT_LT(num->color().a, a0 * 0.75f) << "the tip fades";
+    EXPECT_EQ(Anchored(tip), placed) << "the rise moves the tip's body, not its place over the player";
+    hud_.world().Frames(30);  // past 1 s
+    EXPECT_TRUE(tips().empty()) << "the tip is still there after its animation";
     hud_.world().Frames(40);
-    EXPECT_EQ(tips(), before + 1) << "no tip without coins";
+    EXPECT_TRUE(tips().empty()) << "no tip without coins";
+}
+
+// Each change of a bar, and the start of play, flashes it: its fill blinks and comes back opaque.
+TEST_F(HudManagerTest, BarsFlashAtEachChangeAndEndOpaque) {
+    GameObject* g = Guard("G");
+    h_->AddEnemyHud(*g);
+    GameObject* player = Guard("Player", {0, 0, 2});
+    h_->AddPlayerHud(*player);
+    auto fillAlpha = [](GameObject* bar) {
+        return bar->transform()
+            .Find(HudManager::kFillImageName)
+            ->gameObject()
+            .GetComponent<engine::Image>()
+            ->color()
+            .a;
+    };
+    struct Case {
+        const char* what;
+        std::function<void()> change;
+        GameObject* bar;
+    };
+    GameObject* enemyBar = h_->mEnemyHuds.at(g).get();
+    GameObject* playerBar = h_->mPlayerHud.get();
+    for (const Case& c : {Case{"guard hit", [&] { h_->UpdateEnemyHud(*g, 0.5f); }, enemyBar},
+                          Case{"player hurt", [&] { h_->UpdatePlayerHud(0.4f); }, playerBar},
+                          Case{"play starts", [&] { h_->OnGameStart(); }, enemyBar}}) {
+        hud_.world().Frames(30);
+        ASSERT_FLOAT_EQ(fillAlpha(c.bar), 1.0f) << c.what;
+        c.change();
+        float lowest = 1;
+        for (int i = 0; i < 30; ++i) {
+            hud_.world().Frame();
+            lowest = std::min(lowest, fillAlpha(c.bar));
+        }
+        EXPECT_LT(lowest, 0.5f) << c.what << ": the bar did not flash";
+        EXPECT_FLOAT_EQ(fillAlpha(c.bar), 1.0f) << c.what;
+    }
 }
 
 class ArrowTipTest : public HudManagerTest {
