@@ -47,8 +47,9 @@ std::vector<std::string> JavaClass::MethodNames() const {
     java_detail::LocalFrame frame(env, 32);
     jclass classCls = env->GetObjectClass(info_->cls);
     jmethodID getMethods = env->GetMethodID(classCls, "getMethods", "()[Ljava/lang/reflect/Method;");
-    auto methods = static_cast<jobjectArray>(env->CallObjectMethod(info_->cls, getMethods));
-    if (!methods) {
+    auto methods =
+        getMethods ? static_cast<jobjectArray>(env->CallObjectMethod(info_->cls, getMethods)) : nullptr;
+    if (java_detail::Threw(env, "Class.getMethods") || !methods) {
         java_detail::TakeException(env);
         return names;
     }
@@ -58,6 +59,7 @@ std::vector<std::string> JavaClass::MethodNames() const {
     for (jsize i = 0; i < n; ++i) {
         jobject m = env->GetObjectArrayElement(methods, i);
         auto s = static_cast<jstring>(env->CallObjectMethod(m, getName));
+        if (java_detail::Threw(env, "Method.getName")) break;
         names.push_back(java_detail::FromJavaString(env, s));
         env->DeleteLocalRef(s);
         env->DeleteLocalRef(m);

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -36,9 +37,12 @@ HandlerTable& Table() {
 
 std::atomic<int> gInFlight{0};
 
+// A call counts itself in before it looks at the closing flag, and the exit sets the flag before it
+// reads the count (both sequentially consistent): either the exit waits for the call, or the call
+// sees the flag and touches nothing.
 struct InFlight {
-    InFlight() { gInFlight.fetch_add(1, std::memory_order_acq_rel); }
-    ~InFlight() { gInFlight.fetch_sub(1, std::memory_order_acq_rel); }
+    InFlight() { gInFlight.fetch_add(1, std::memory_order_seq_cst); }
+    ~InFlight() { gInFlight.fetch_sub(1, std::memory_order_seq_cst); }
 };
 
 jobject ThrowBack(JNIEnv* env, const std::string& message) {
@@ -47,15 +51,18 @@ jobject ThrowBack(JNIEnv* env, const std::string& message) {
 }
 
 jobject JNICALL NativeInvoke(JNIEnv* env, jobject self, jobject proxy, jobject method, jobjectArray args) {
-    if (JavaVm::Closing()) return nullptr;
     InFlight counted;
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    if (JavaVm::Closing()) return nullptr;
     auto jname = static_cast<jstring>(env->CallObjectMethod(method, gJni.methodGetName));
+    if (env->ExceptionCheck()) return nullptr;  // goes back to the caller as it is
     const std::string name = FromJavaString(env, jname);
     env->DeleteLocalRef(jname);
     const jsize argc = args ? env->GetArrayLength(args) : 0;
     if (name == "hashCode" && argc == 0) {
-        return ToJavaObject(env, JavaValue(static_cast<int32_t>(env->CallStaticIntMethod(
-                                     gJni.systemCls, gJni.identityHashCode, proxy))));
+        const jint hash = env->CallStaticIntMethod(gJni.systemCls, gJni.identityHashCode, proxy);
+        if (env->ExceptionCheck()) return nullptr;
+        return ToJavaObject(env, JavaValue(static_cast<int32_t>(hash)));
     }
     if (name == "equals" && argc == 1) {
         jobject other = env->GetObjectArrayElement(args, 0);
@@ -65,6 +72,7 @@ jobject JNICALL NativeInvoke(JNIEnv* env, jobject self, jobject proxy, jobject m
     }
     if (name == "toString" && argc == 0) {
         auto iface = static_cast<jstring>(env->CallObjectMethod(self, gJni.handlerInterfaceName));
+        if (env->ExceptionCheck()) return nullptr;
         return ToJavaString(env, "native proxy of " + FromJavaString(env, iface));
     }
     const int64_t id = env->GetLongField(self, gJni.handlerId);
@@ -81,6 +89,7 @@ jobject JNICALL NativeInvoke(JNIEnv* env, jobject self, jobject proxy, jobject m
     values.reserve(static_cast<size_t>(argc));
     for (jsize i = 0; i < argc; ++i) {
         jobject a = env->GetObjectArrayElement(args, i);
+        if (env->ExceptionCheck()) return nullptr;
         values.push_back(FromJavaObject(env, a));
         env->DeleteLocalRef(a);
     }
@@ -161,9 +170,19 @@ jclass ProxyHandlerClass() {
 }
 
 void WaitForProxyCalls() {
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(1);
-    while (gInFlight.load(std::memory_order_acquire) > 0 && std::chrono::steady_clock::now() < until)
+    // Every call that counted itself in returns before the process's statics go, however long its
+    // handler takes; a slow one is reported once.
+    std::atomic_thread_fence(std::memory_order_seq_cst);
+    const auto slow = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+    bool reported = false;
+    while (gInFlight.load(std::memory_order_seq_cst) > 0) {
+        if (!reported && std::chrono::steady_clock::now() > slow) {
+            std::fprintf(stderr, "java: waiting for %d native proxy call(s) to return before exit\n",
+                         gInFlight.load());
+            reported = true;
+        }
         std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
 }
 
 }  // namespace java_detail
@@ -185,11 +204,14 @@ Result<JavaObject> JavaProxy::Create(std::string_view interfaceName, Handler han
     LocalFrame frame(env, 16);
     jobject handlerObj = env->NewObject(gJni.handlerCls, gJni.handlerCtor, static_cast<jlong>(id),
                                         ToJavaString(env, (*iface)->name));
-    jobject loader = handlerObj ? env->CallStaticObjectMethod(gJni.loaderCls, gJni.systemLoader) : nullptr;
-    jobjectArray ifaces = loader ? env->NewObjectArray(1, gJni.classCls, (*iface)->cls) : nullptr;
+    const bool made = handlerObj && !env->ExceptionCheck();
+    jobject loader = made ? env->CallStaticObjectMethod(gJni.loaderCls, gJni.systemLoader) : nullptr;
+    const bool found = loader && !env->ExceptionCheck();
+    jobjectArray ifaces = found ? env->NewObjectArray(1, gJni.classCls, (*iface)->cls) : nullptr;
     jobject proxy =
-        ifaces ? env->CallStaticObjectMethod(gJni.proxyCls, gJni.newProxyInstance, loader, ifaces, handlerObj)
-               : nullptr;
+        ifaces && !env->ExceptionCheck()
+            ? env->CallStaticObjectMethod(gJni.proxyCls, gJni.newProxyInstance, loader, ifaces, handlerObj)
+            : nullptr;
     std::string why = TakeException(env);
     if (!proxy || !why.empty()) {
         std::lock_guard lock(t.mutex);

@@ -45,6 +45,7 @@ void ReleaseGlobal(jobject ref) {
 // Suitability of an argument for a parameter type: -1 no fit, 1 fits, 2 exact.
 int Fit(JNIEnv* env, jclass param, const JavaValue& arg) {
     const bool primitive = env->CallBooleanMethod(param, gJdk.classIsPrimitive);
+    if (Threw(env, "Class.isPrimitive")) return -1;
     if (!primitive) {
         switch (arg.kind()) {
             case JavaValue::Kind::Null:
@@ -83,7 +84,8 @@ int Fit(JNIEnv* env, jclass param, const JavaValue& arg) {
 
 char ResultLetter(JNIEnv* env, jclass type) {
     if (env->IsSameObject(type, gJdk.stringCls)) return 'T';
-    if (!env->CallBooleanMethod(type, gJdk.classIsPrimitive)) return 'L';
+    const bool primitive = env->CallBooleanMethod(type, gJdk.classIsPrimitive);
+    if (Threw(env, "Class.isPrimitive") || !primitive) return 'L';
     const std::string n = ClassNameOf(env, type);
     if (n == "void") return 'V';
     if (n == "boolean") return 'Z';
@@ -163,13 +165,17 @@ MethodInfo Resolve(JNIEnv* env, ClassInfo& cls, std::string_view name, bool isSt
         jobject m = env->GetObjectArrayElement(members, i);
         if (!ctor) {
             auto mname = static_cast<jstring>(env->CallObjectMethod(m, gJdk.methodGetName));
-            if (FromJavaString(env, mname) != name) continue;
-            const bool mStatic = (env->CallIntMethod(m, gJdk.methodGetModifiers) & 0x0008) != 0;
+            if (Threw(env, "Method.getName") || FromJavaString(env, mname) != name) continue;
+            const jint modifiers = env->CallIntMethod(m, gJdk.methodGetModifiers);
+            if (Threw(env, "Method.getModifiers")) continue;
+            const bool mStatic = (modifiers & 0x0008) != 0;
             if (mStatic != isStatic) continue;
         }
         auto params = static_cast<jobjectArray>(env->CallObjectMethod(
             m, ctor ? gJdk.constructorGetParameterTypes : gJdk.methodGetParameterTypes));
-        if (!params || env->GetArrayLength(params) != static_cast<jsize>(args.size())) continue;
+        if (Threw(env, "getParameterTypes") || !params ||
+            env->GetArrayLength(params) != static_cast<jsize>(args.size()))
+            continue;
         int score = 0;
         for (size_t a = 0; a < args.size() && score >= 0; ++a) {
             auto p = static_cast<jclass>(env->GetObjectArrayElement(params, static_cast<jsize>(a)));
@@ -188,7 +194,10 @@ MethodInfo Resolve(JNIEnv* env, ClassInfo& cls, std::string_view name, bool isSt
             best.result = 'L';
         } else {
             auto rt = static_cast<jclass>(env->CallObjectMethod(bestMember, gJdk.methodGetReturnType));
-            best.result = ResultLetter(env, rt);
+            if (Threw(env, "Method.getReturnType") || !rt)
+                best.id = nullptr;
+            else
+                best.result = ResultLetter(env, rt);
         }
         env->DeleteGlobalRef(bestMember);
     }
@@ -284,6 +293,13 @@ std::string TakeException(JNIEnv* env) {
     return out;
 }
 
+bool Threw(JNIEnv* env, std::string_view what) {
+    if (!env->ExceptionCheck()) return false;
+    const std::string why = TakeException(env);
+    Log::Error("java: ", what, " threw ", why);
+    return true;
+}
+
 jstring ToJavaString(JNIEnv* env, std::string_view s) {
     std::u16string u;
     u.reserve(s.size());
@@ -352,6 +368,7 @@ std::string FromJavaString(JNIEnv* env, jstring s) {
 
 std::string ClassNameOf(JNIEnv* env, jclass cls) {
     auto n = static_cast<jstring>(env->CallObjectMethod(cls, gJdk.classGetName));
+    if (Threw(env, "Class.getName")) return {};
     std::string out = FromJavaString(env, n);
     if (n) env->DeleteLocalRef(n);
     return out;
@@ -529,41 +546,55 @@ Result<JavaValue> InvokeMethod(JNIEnv* env, ClassInfo& cls, jobject target, std:
 }
 
 jobject ToJavaObject(JNIEnv* env, const JavaValue& v) {
+    jobject boxed = nullptr;
     switch (v.kind()) {
         case JavaValue::Kind::Null:
             return nullptr;
         case JavaValue::Kind::Bool:
-            return env->CallStaticObjectMethod(gJdk.booleanCls, gJdk.booleanValueOf,
-                                               v.AsBool() ? JNI_TRUE : JNI_FALSE);
+            boxed = env->CallStaticObjectMethod(gJdk.booleanCls, gJdk.booleanValueOf,
+                                                v.AsBool() ? JNI_TRUE : JNI_FALSE);
+            break;
         case JavaValue::Kind::Int:
-            return env->CallStaticObjectMethod(gJdk.integerCls, gJdk.integerValueOf, v.AsInt());
+            boxed = env->CallStaticObjectMethod(gJdk.integerCls, gJdk.integerValueOf, v.AsInt());
+            break;
         case JavaValue::Kind::Long:
-            return env->CallStaticObjectMethod(gJdk.longCls, gJdk.longValueOf, v.AsLong());
+            boxed = env->CallStaticObjectMethod(gJdk.longCls, gJdk.longValueOf, v.AsLong());
+            break;
         case JavaValue::Kind::Float:
-            return env->CallStaticObjectMethod(gJdk.floatCls, gJdk.floatValueOf,
-                                               static_cast<double>(v.AsFloat()));
+            boxed = env->CallStaticObjectMethod(gJdk.floatCls, gJdk.floatValueOf,
+                                                static_cast<double>(v.AsFloat()));
+            break;
         case JavaValue::Kind::Double:
-            return env->CallStaticObjectMethod(gJdk.doubleCls, gJdk.doubleValueOf, v.AsDouble());
+            boxed = env->CallStaticObjectMethod(gJdk.doubleCls, gJdk.doubleValueOf, v.AsDouble());
+            break;
         case JavaValue::Kind::Text:
-            return ToJavaString(env, v.AsText());
+            boxed = ToJavaString(env, v.AsText());
+            break;
         case JavaValue::Kind::Object:
             return env->NewLocalRef(v.AsObject().get());
     }
-    return nullptr;
+    if (Threw(env, "boxing a value")) return nullptr;
+    return boxed;
 }
 
 JavaValue FromJavaObject(JNIEnv* env, jobject o) {
     if (!o) return {};
     if (env->IsInstanceOf(o, gJdk.stringCls)) return FromJavaString(env, static_cast<jstring>(o));
+    JavaValue out;
     if (env->IsInstanceOf(o, gJdk.integerCls))
-        return static_cast<int32_t>(env->CallIntMethod(o, gJdk.integerValue));
-    if (env->IsInstanceOf(o, gJdk.booleanCls))
-        return env->CallBooleanMethod(o, gJdk.booleanValue) != JNI_FALSE;
-    if (env->IsInstanceOf(o, gJdk.longCls))
-        return static_cast<int64_t>(env->CallLongMethod(o, gJdk.longValue));
-    if (env->IsInstanceOf(o, gJdk.floatCls)) return env->CallFloatMethod(o, gJdk.floatValue);
-    if (env->IsInstanceOf(o, gJdk.doubleCls)) return env->CallDoubleMethod(o, gJdk.doubleValue);
-    return JavaObject::Wrap(env, o);
+        out = static_cast<int32_t>(env->CallIntMethod(o, gJdk.integerValue));
+    else if (env->IsInstanceOf(o, gJdk.booleanCls))
+        out = env->CallBooleanMethod(o, gJdk.booleanValue) != JNI_FALSE;
+    else if (env->IsInstanceOf(o, gJdk.longCls))
+        out = static_cast<int64_t>(env->CallLongMethod(o, gJdk.longValue));
+    else if (env->IsInstanceOf(o, gJdk.floatCls))
+        out = env->CallFloatMethod(o, gJdk.floatValue);
+    else if (env->IsInstanceOf(o, gJdk.doubleCls))
+        out = env->CallDoubleMethod(o, gJdk.doubleValue);
+    else
+        return JavaObject::Wrap(env, o);
+    if (Threw(env, "unboxing a value")) return {};
+    return out;
 }
 
 }  // namespace engine::java_detail

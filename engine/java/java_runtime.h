@@ -63,6 +63,10 @@ Result<JavaValue> InvokeMethod(JNIEnv* env, ClassInfo& cls, jobject target, std:
 
 // Clears a pending exception and returns its text; empty when none was pending.
 std::string TakeException(JNIEnv* env);
+// After a JNI call that can throw: false when nothing is pending; otherwise the exception is cleared,
+// logged as an error naming `what`, and true is returned. No JNI call may follow a throwing one
+// before this check.
+bool Threw(JNIEnv* env, std::string_view what);
 
 jstring ToJavaString(JNIEnv* env, std::string_view utf8);
 std::string FromJavaString(JNIEnv* env, jstring s);
