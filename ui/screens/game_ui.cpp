@@ -165,6 +165,10 @@ void GameUI::onMaskBeginDrag() {
         else
             Log::Error("GameUI: the scene has no CamAnim; the camera does not move to the player");
         if (GameObject* root = WeaponRoot.get()) root->SetActive(true);
+        // The level row (number and caption) shows with the weapon bar: until then the main screen's
+        // own title stands in its place.
+        if (game::LevelImgNum* level = Level.get())
+            if (engine::Transform* row = level->transform().parent()) row->gameObject().SetActive(true);
         setWeapons();
         if (sdk::NBGSDKManager* sdkManager = sdk::NBGSDKManager::Instance())
             sdkManager->LevelStart(game::PlayerData::Instance().CurLevel());

@@ -289,14 +289,15 @@ TEST_F(GameUITest, RescuesCountFollowersAndTheThirdDistinctHostageOpensTheGate) 
 }
 
 // The level number stays on the in-level screen once play starts and the main screen is gone, and each
-// opening shows the stored level.
+// opening shows the stored level, laid out while the row is still hidden.
 TEST_F(GameUITest, TheScreenShowsTheStoredLevelNumber) {
     auto shown = [](GameUI& screen) {
         std::string digits;
         if (!screen.Level) return std::string("<no level row>");
         for (engine::Transform* child : screen.Level->NumRoot->children())
             if (child->gameObject().activeSelf())
-                if (auto* t = child->gameObject().GetComponentInChildren<engine::Text>()) digits += t->text();
+                if (auto* t = child->gameObject().GetComponentInChildren<engine::Text>(true))
+                    digits += t->text();
         return digits;
     };
     EXPECT_EQ(shown(*ui_), std::to_string(game::PlayerData::Instance().CurLevel()));
@@ -309,8 +310,19 @@ TEST_F(GameUITest, TheScreenShowsTheStoredLevelNumber) {
         GameUI* reopened = GameUI::Instance.get();
         ASSERT_TRUE(reopened);
         EXPECT_EQ(shown(*reopened), std::to_string(level));
-        EXPECT_TRUE(reopened->Level->gameObject().activeInHierarchy());
     }
+    // Over the main screen the row waits; the first touch shows it with the weapon bar.
+    GameUI& screen = *GameUI::Instance;
+    ASSERT_TRUE(ui::UIManager::Instance().IsUIOpened("MainUI"));
+    EXPECT_FALSE(screen.Level->gameObject().activeInHierarchy());
+    ui_ = &screen;
+    Frame();
+    Press({540, 700});
+    Release({540, 700});
+    Frame();
+    EXPECT_FALSE(ui::UIManager::Instance().IsUIOpened("MainUI"));
+    EXPECT_TRUE(screen.Level->gameObject().activeInHierarchy());
+    EXPECT_EQ(shown(screen), "12");
 }
 
 }  // namespace
