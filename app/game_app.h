@@ -1,7 +1,6 @@
 #pragma once
 #include <memory>
 #include <string>
-#include <thread>
 
 #include "app/options.h"
 #include "engine/core/status.h"
@@ -10,15 +9,11 @@
 namespace engine {
 class Engine;
 class Platform;
-class PhysicsWorld;
-class RendererTextureSink;
-class UiSystem;
-class ImmediateGui;
 }  // namespace engine
 
 namespace app {
 
-class FrameClock;
+class World;
 
 // The whole program: save folder, content, engine systems, the scene, and the frame loop. main()
 // and the end-to-end tests drive it the same way.
@@ -39,26 +34,19 @@ class GameApp {
     bool running() const;
     // Quit hooks, then the systems and the stored settings are closed.
     void Shutdown();
-    engine::Engine& engine() { return *engine_; }
-    engine::Platform& platform() { return *platform_; }
+    engine::Engine& engine();
+    engine::Platform& platform();
     // Non-zero when the run failed at its end (a screenshot that could not be written).
     int exitCode() const;
     const std::string& saveFolder() const { return saveFolder_; }
 
   private:
     Options options_;
-    FrameClock* clock_ = nullptr;  // null on the wall clock
-    std::unique_ptr<engine::Platform> platform_;
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<engine::PhysicsWorld> physics_;
-    std::unique_ptr<engine::RendererTextureSink> uiTextures_;
-    std::unique_ptr<engine::UiSystem> ui_;
-    std::unique_ptr<engine::ImmediateGui> immediateGui_;
-    std::thread jvmStarter_;  // the JVM starts beside the window and GL set-up, then warms up
+    std::unique_ptr<World> world_;
+    bool fixedStep_ = false;  // 1/60 s a frame on the world's manual clock; else the wall clock
     engine::FramePacer pacer_;
     bool presenting_ = true;
     std::string saveFolder_;
-    bool booted_ = false;
 };
 
 }  // namespace app

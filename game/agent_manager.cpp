@@ -26,6 +26,10 @@ AgentManager& AgentManager::Instance() {
     return instance;
 }
 
+void AgentManager::ResetInstance() {
+    Instance() = AgentManager();
+}
+
 void AgentManager::Load() {
     UnlockLevels.clear();
     LevelConfigs.clear();

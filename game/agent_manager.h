@@ -11,6 +11,8 @@ namespace game {
 class AgentManager {
   public:
     static AgentManager& Instance();
+    // Back to the state at process start (the world's teardown).
+    static void ResetInstance();
 
     void Load();
 

@@ -96,6 +96,10 @@ int HapticPulseCount() {
     return gHapticPulses;
 }
 
+void ResetHapticPulseCount() {
+    gHapticPulses = 0;
+}
+
 void OpenScreen(const std::string& name) {
     WithUi([&](UiBridge& ui) { ui.Open(name); });
 }

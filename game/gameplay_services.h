@@ -37,6 +37,7 @@ void LightHaptic();
 void SuccessHaptic();
 void FailureHaptic();
 int HapticPulseCount();
+void ResetHapticPulseCount();
 
 // Screens (through UiBridge).
 void OpenScreen(const std::string& name);

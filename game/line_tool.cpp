@@ -13,6 +13,10 @@ LineTool& LineTool::Instance() {
     return instance;
 }
 
+void LineTool::ResetInstance() {
+    Instance() = LineTool();
+}
+
 void LineTool::SetMovePoints(engine::Transform* from, engine::Transform* root) {
     setPoints(from, root, PointsType::Move);
 }

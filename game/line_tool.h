@@ -16,6 +16,8 @@ class LineTool {
     enum class PointsType { Move = 0, Reverse = 1 };
 
     static LineTool& Instance();
+    // Back to the state at process start (the world's teardown).
+    static void ResetInstance();
 
     int mSamplesPerSegment = 5;
     std::unordered_map<engine::Ref<engine::Transform>,

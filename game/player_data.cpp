@@ -15,6 +15,10 @@ PlayerData& PlayerData::Instance() {
     return instance;
 }
 
+void PlayerData::ResetInstance() {
+    Instance() = PlayerData();
+}
+
 int PlayerData::CurLevel() const {
     return PlayerPrefs::GetInt(prefs::kCurLevel, 1);
 }

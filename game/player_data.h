@@ -8,6 +8,8 @@ namespace game {
 class PlayerData {
   public:
     static PlayerData& Instance();
+    // Back to the state at process start (the world's teardown).
+    static void ResetInstance();
 
     int CurLevel() const;
     void SetCurLevel(int v);

@@ -35,6 +35,10 @@ SkinManager& SkinManager::Instance() {
     return instance;
 }
 
+void SkinManager::ResetInstance() {
+    Instance() = SkinManager();
+}
+
 std::pair<std::string, bool>* SkinManager::FindEntry(const std::string& name) {
     auto it = unlockIndex_.find(name);
     return it == unlockIndex_.end() ? nullptr : &UnlockMap[it->second];

@@ -15,6 +15,8 @@ namespace game {
 class SkinManager {
   public:
     static SkinManager& Instance();
+    // Back to the state at process start (the world's teardown).
+    static void ResetInstance();
 
     void Load();
 

@@ -49,6 +49,10 @@ void AddProgress(MMOUserData& data, const MMOTaskRecord& record, int step) {
 
 }  // namespace
 
+void MMOModule::ResetInstance() {
+    Slot() = {};
+}
+
 MMOModule* MMOModule::Instance() {
     engine::Ref<MMOModule>& slot = Slot();
     if (MMOModule* module = slot.get()) return module;

@@ -40,6 +40,8 @@ class MMOModule : public engine::Component {
     // Made on first use from the module's template, switched off and kept across scene loads. A
     // missing template is logged and the module runs on a bare object. Null only without an engine.
     static MMOModule* Instance();
+    // Forgets the module object (the world's teardown); the next Instance makes a new one.
+    static void ResetInstance();
 
     // The start check of every level load: stores the segment flag, remembers the arguments and
     // enters the module (guide first) for a segment member whose guide is not finished; otherwise

@@ -55,6 +55,16 @@ void Loom::Initialize() {
     engine::DontDestroyOnLoad(go);
 }
 
+void Loom::Forget() {
+    Shared& s = S();
+    s.current.reset();
+    {
+        std::lock_guard lock(s.mutex);
+        s.queues.reset();
+    }
+    initialized_ = false;
+}
+
 Loom* Loom::Current() {
     const bool main = OnMainThread();
     if (main) Initialize();

@@ -37,6 +37,9 @@ class Loom : public engine::Component {
     // thread the engine was made on). Off that thread it refuses with an error line, also before any
     // dispatcher exists.
     static void Initialize();
+    // Forgets the dispatcher of an engine that is gone or going, so that the next engine's first
+    // use makes its own. Main thread.
+    static void Forget();
     // Any thread. `time` is in seconds of game time; 0 means the next frame. Without a current
     // dispatcher the item is dropped with an error line.
     static void QueueOnMainThread(Action taction, std::any tparam);

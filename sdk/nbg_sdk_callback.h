@@ -39,6 +39,19 @@ class NBGSDKCallback {
         commonAction.Set(std::move(a));
     }
     static void SetRewardClickCallback(std::function<void()> a) { rewardClickAction.Set(std::move(a)); }
+    // Empties every slot (the world's teardown: the actions hold objects of a scene that is gone).
+    static void ClearAll() {
+        initAction.Clear();
+        gameFocusAction.Clear();
+        userSourceAction.Clear();
+        userSourceWithCampaignAction.Clear();
+        functionSwitchAction.Clear();
+        commonAction.Clear();
+        rewardClickAction.Clear();
+        interstitialDoneAction.Clear();
+        rewardResultAction.Clear();
+        rewardShowFailedAction.Clear();
+    }
 };
 
 }  // namespace sdk

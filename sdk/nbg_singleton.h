@@ -32,6 +32,9 @@ class NBGSingleton : public engine::Component {
     // duplicates.
     void Awake() override { OnInstanceCreate(); }
 
+    // Forgets the instance (the world's teardown), so that no ref outlives its engine.
+    static void ForgetInstance() { mInstance = {}; }
+
   protected:
     virtual void OnInstanceCreate() {}
 

@@ -31,4 +31,10 @@ void SdkPrefs::SetInt(const std::string& key, int value) {
     gMemory[key] = value;
 }
 
+void SdkPrefs::Reset() {
+    std::lock_guard lock(gMutex);
+    gBackend = {};
+    gMemory.clear();
+}
+
 }  // namespace sdk

@@ -15,6 +15,8 @@ class SdkPrefs {
     static void SetBackend(Backend backend);
     static int GetInt(const std::string& key, int fallback = 0);
     static void SetInt(const std::string& key, int value);
+    // Disconnected, with nothing in memory (the world's teardown).
+    static void Reset();
 };
 
 }  // namespace sdk

@@ -11,6 +11,13 @@ class StaticOtherConfig {
     // Levels at which the review prompt may open on the first login and on later ones (-1: never).
     static inline int firstLoginReviewLevel = -1;
     static inline int laterLoginReviewLevel = -1;
+
+    // The values at process start (the world's teardown).
+    static void Reset() {
+        logEnabled = true;
+        firstLoginReviewLevel = -1;
+        laterLoginReviewLevel = -1;
+    }
 };
 
 }  // namespace sdk

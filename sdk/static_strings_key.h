@@ -31,6 +31,32 @@ class StaticStringsKey {
     static inline std::string NboUrlPrivacy = kBlankText;
     static inline std::string NboUrlAgreement = kBlankText;
     static inline std::string NboUrlMoregame = kBlankText;
+
+    // Every value blank again (the world's teardown).
+    static void Reset() {
+        AppName = kBlankText;
+        PackageName = kBlankText;
+        UmAppKey = kBlankText;
+        Channel = kBlankText;
+        GaKey = kBlankText;
+        GaSecretKey = kBlankText;
+        AttributionApiKey = kBlankText;
+        AdmobId = kBlankText;
+        AdAppId = kBlankText;
+        AdAppKey = kBlankText;
+        AdInterstitialId = kBlankText;
+        AdRewardId = kBlankText;
+        AdSplashId = kBlankText;
+        AdNativeId = kBlankText;
+        AdBannerId = kBlankText;
+        AdNativeBannerId = kBlankText;
+        AdNativeSplashId = kBlankText;
+        NboAge = kBlankText;
+        NboTheme = kBlankText;
+        NboUrlPrivacy = kBlankText;
+        NboUrlAgreement = kBlankText;
+        NboUrlMoregame = kBlankText;
+    }
 };
 
 }  // namespace sdk

@@ -4,8 +4,10 @@
 #include <functional>
 #include <memory>
 #include <thread>
+#include <vector>
 
 #include "app/registration.h"
+#include "app/world.h"
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_system.h"
 #include "engine/physics/physics_world.h"
@@ -20,6 +22,7 @@
 #include "game/music_manager.h"
 #include "game/register_game_components.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_world.h"
 #include "ui/register_ui_screens.h"
 #include "ui/screens/ui_manager.h"
 
@@ -31,41 +34,16 @@ namespace test {
 class GameWorld {
   public:
     explicit GameWorld(std::vector<std::filesystem::path> roots = {}) {
-        engine::Storage::Open(save_.path());
-        if (roots.empty()) roots = {ContentDir(), GeneratedDir()};
-        engine::Resources::ClearCache();
-        engine::Resources::SetRoots(std::move(roots));
-        auto clock = std::make_unique<engine::ManualClock>();
-        clock_ = clock.get();
-        engine_ = std::make_unique<engine::Engine>(std::move(clock));
-        app::RegisterAllComponents(engine_->registry());
-        physics_ = engine::PhysicsWorld::Install(*engine_);
-        engine::InstallAnimation(*engine_);
-        game::CoroutineTool::ResetInstance();
-        game::MusicManager::ResetInstance();
-        ui::UIManager::SetInstance(nullptr);
-        engine::UiSystem::Options uo;
-        uo.textures = &uiTextures_;
-        ui_ = engine::UiSystem::Install(*engine_, uo);
-    }
-    ~GameWorld() {
-        ui::UIManager::SetInstance(nullptr);
-        ui_.reset();
-        game::CoroutineTool::ResetInstance();
-        game::MusicManager::ResetInstance();
-        engine_.reset();
-        physics_.reset();
-        engine::Storage::Close();
-        engine::Resources::ClearCache();
+        app::WorldOptions o;
+        o.contentRoots = std::move(roots);
+        world_ = MakeWorld(std::move(o), save_.path());
+        engine_ = &world_->engine();
+        clock_ = world_->manualClock();
+        ui_ = world_->ui();
     }
 
-    static std::filesystem::path ContentDir() {
-        return std::filesystem::path(SHADOWSTEP_SOURCE_DIR) / "content";
-    }
-    // The build's generated content (synthesised sounds).
-    static std::filesystem::path GeneratedDir() {
-        return std::filesystem::path(SHADOWSTEP_BUILD_DIR) / "content";
-    }
+    static std::filesystem::path ContentDir() { return ShippedContent(); }
+    static std::filesystem::path GeneratedDir() { return GeneratedContent(); }
 
     void Frame(double dt = 1.0 / 60) {
         clock_->Advance(dt);
@@ -103,11 +81,10 @@ class GameWorld {
         return ui_->HandlePointer({kind, id, p});
     }
     TempFolder save_;
-    engine::NullTextureSink uiTextures_;
+    std::unique_ptr<app::World> world_;
+    engine::Engine* engine_ = nullptr;
     engine::ManualClock* clock_ = nullptr;
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<engine::UiSystem> ui_;
-    std::unique_ptr<engine::PhysicsWorld> physics_;
+    engine::UiSystem* ui_ = nullptr;
 };
 
 }  // namespace test

@@ -3,11 +3,14 @@
 #include <memory>
 #include <string>
 
+#include "app/world.h"
 #include "engine/core/random.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/storage/json.h"
 #include "engine/storage/storage.h"
 #include "engine/time/calendar.h"
+#include "engine/time/clock.h"
 #include "engine/tween/tween_manager.h"
 #include "engine/ui/null_texture_sink.h"
 #include "engine/ui/rect_transform.h"
@@ -22,29 +25,27 @@
 #include "rewardtasks/register_reward_task_components.h"
 #include "tests/rewardtasks/rewardtasks_fixture.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/scratch_content.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_world.h"
 
 namespace test {
 
 // A headless engine with the UI and the tweens installed, fresh storage, the shipped module template
 // and test tables (in a scratch root searched first), a fixed calendar day and a seeded random source.
-class ModuleFixture : public testing_support::EngineFixture {
+class ModuleFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        ASSERT_TRUE(engine::Storage::Open(save_.path()).ok());
         previousCalendar_ = engine::Calendar::SetSource([this] { return today_; });
-        engine::Random::Global().Seed(7);
-        UnloadAll();
-        engine::TweenManager::Instance().Clear();
-        engine::TweenManager::Instance().Install(engine());
-        engine::RegisterUiComponents(engine().registry());
-        rewardtasks::RegisterRewardTaskComponents(engine().registry());
-        engine::SpriteAtlas::Instance().Build();
-        engine::UiSystem::Options o;
-        o.textures = &sink_;
-        ui_ = engine::UiSystem::Install(engine(), o);
-        engine::Resources::SetRoots({content_, std::filesystem::path(SHADOWSTEP_SOURCE_DIR) / "content"});
+        app::WorldOptions o;
+        o.physics = false;
+        o.seed = 7;
+        o.contentRoots = {scratch_.path(), ShippedContent()};
+        world_ = MakeWorld(std::move(o), save_.path());
+        engine_ = &world_->engine();
+        clock_ = world_->manualClock();
+        ui_ = world_->ui();
+        content_ = scratch_.path();
         WriteContent(TableAssetFile("MMOTableTask"), TableAssetText(TaskRows()));
         WriteContent(TableAssetFile("MMOTableLevelDiamond"),
                      TableAssetText(engine::Json::array({
@@ -54,13 +55,19 @@ class ModuleFixture : public testing_support::EngineFixture {
                      })));
     }
     void TearDown() override {
-        ui_.reset();
-        engine::TweenManager::Instance().Clear();
-        UnloadAll();
+        world_.reset();
         engine::Calendar::SetSource(std::move(previousCalendar_));
-        engine::Storage::Close();
-        EngineFixture::TearDown();
     }
+    // Advances the clock by dt and runs one frame, n times.
+    void Step(int n = 1, double dt = 1.0 / 60.0) {
+        for (int i = 0; i < n; ++i) {
+            clock_->Advance(dt);
+            engine_->Frame();
+        }
+    }
+    void WriteContent(const std::string& path, const std::string& text) { scratch_.Write(path, text); }
+    engine::Engine& engine() { return *engine_; }
+    engine::Scene& scene() { return engine_->scene(); }
     static void UnloadAll() {
         rewardtasks::MMOUserData::Unload();
         rewardtasks::MMOTableTask::Unload();
@@ -136,10 +143,14 @@ class ModuleFixture : public testing_support::EngineFixture {
     }
 
     TempFolder save_;
+    testing_support::ScratchContent scratch_;
     engine::LocalDateTime today_{2024, 3, 10, 12, 0, 0};
     engine::Calendar::Source previousCalendar_;
-    engine::NullTextureSink sink_;
-    std::unique_ptr<engine::UiSystem> ui_;
+    std::unique_ptr<app::World> world_;
+    engine::Engine* engine_ = nullptr;
+    engine::ManualClock* clock_ = nullptr;
+    engine::UiSystem* ui_ = nullptr;
+    std::filesystem::path content_;
 };
 
 }  // namespace test

@@ -4,16 +4,11 @@
 #include <string>
 #include <vector>
 
-#include "engine/core/random.h"
+#include "app/world.h"
 #include "engine/platform/platform.h"
-#include "engine/render/screen.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/resources.h"
-#include "engine/storage/storage.h"
 #include "engine/time/clock.h"
-#include "engine/tween/tween_manager.h"
-#include "engine/ui/renderer_texture_sink.h"
-#include "engine/ui/ui_registration.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/ui_system.h"
 #include "rewardtasks/mmo_module.h"
 #include "rewardtasks/mmo_table_level_diamond.h"
@@ -25,8 +20,8 @@
 #include "rewardtasks/mmo_ui_manager.h"
 #include "rewardtasks/mmo_ui_new_task.h"
 #include "rewardtasks/mmo_user_data.h"
-#include "rewardtasks/register_reward_task_components.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_world.h"
 
 namespace {
 
@@ -39,45 +34,18 @@ using rewardtasks::MMOUserData;
 class ModuleScreenshot : public ::testing::Test {
   protected:
     void SetUp() override {
-        engine::Resources::ClearCache();
-        engine::Resources::SetRoots({std::filesystem::path(SHADOWSTEP_SOURCE_DIR) / "content"});
-        ASSERT_TRUE(engine::Storage::Open(save_.path()).ok());
-        MMOUserData::Unload();
-        rewardtasks::MMOTableTask::Unload();
-        rewardtasks::MMOTableLevelDiamond::Unload();
-        engine::Random::Global().Seed(3);
-        engine::PlatformOptions o;
-        o.screenshotPath = Path("list");
-        o.frames = 1000000;
-        std::string error;
-        platform_ = engine::Platform::Create(o, error);
-        ASSERT_TRUE(platform_) << error;
-        auto clock = std::make_unique<engine::ManualClock>();
-        clock_ = clock.get();
-        engine_ = std::make_unique<engine::Engine>(std::move(clock));
-        engine::RegisterUiComponents(engine_->registry());
-        rewardtasks::RegisterRewardTaskComponents(engine_->registry());
-        platform_->Attach(*engine_);
-        engine::TweenManager::Instance().Clear();
-        engine::TweenManager::Instance().Install(*engine_);
-        sink_ = std::make_unique<engine::RendererTextureSink>(platform_->renderer());
-        engine::UiSystem::Options uo;
-        uo.textures = sink_.get();
-        uo.submit = [this](const engine::UiDrawList& l) { platform_->renderer().SubmitUi(l); };
-        ui_ = engine::UiSystem::Install(*engine_, uo);
+        app::WorldOptions o;
+        o.display = app::WorldOptions::Display::Offscreen;
+        o.physics = false;
+        o.seed = 3;
+        o.contentRoots = {test::ShippedContent()};
+        world_ = test::MakeWorld(std::move(o), save_.path());
+        platform_ = world_->platform();
+        engine_ = &world_->engine();
+        clock_ = world_->manualClock();
+        ui_ = world_->ui();
     }
-    void TearDown() override {
-        engine::TweenManager::Instance().Clear();
-        ui_.reset();
-        sink_.reset();
-        engine_.reset();
-        platform_.reset();
-        MMOUserData::Unload();
-        rewardtasks::MMOTableTask::Unload();
-        engine::Storage::Close();
-        engine::Screen::SetLogicalSize({1080, 1920});
-        engine::Resources::ClearCache();
-    }
+    void TearDown() override { world_.reset(); }
     static std::string Path(const char* name) {
         return (std::filesystem::temp_directory_path() / (std::string("shadowstep_mmo_") + name + ".png"))
             .string();
@@ -106,11 +74,11 @@ class ModuleScreenshot : public ::testing::Test {
     }
 
     test::TempFolder save_;
-    std::unique_ptr<engine::Platform> platform_;
+    std::unique_ptr<app::World> world_;
+    engine::Platform* platform_ = nullptr;
+    engine::Engine* engine_ = nullptr;
     engine::ManualClock* clock_ = nullptr;
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<engine::RendererTextureSink> sink_;
-    std::unique_ptr<engine::UiSystem> ui_;
+    engine::UiSystem* ui_ = nullptr;
 };
 
 TEST_F(ModuleScreenshot, TheTaskListTheGuideThePopupAndTheForm) {

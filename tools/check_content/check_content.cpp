@@ -6,19 +6,27 @@
 
 #include <nlohmann/json.hpp>
 
-#include "app/registration.h"
+#include "app/world.h"
 #include "engine/core/log.h"
-#include "engine/scene/engine.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 
 namespace fs = std::filesystem;
 
 int main(int argc, char** argv) {
-    app::SetContentRoots();
-    if (argc > 1) engine::Resources::SetRoots({fs::path(argv[1])});
-    engine::Engine engine;
-    app::RegisterAllComponents(engine.registry());
+    // Every component type registered, no stored settings and no stage that runs frames.
+    app::WorldOptions options;
+    options.storage = false;
+    options.physics = false;
+    options.ui = false;
+    options.animation = false;
+    options.clock = app::WorldOptions::Clock::Real;
+    if (argc > 1) options.contentRoots = {fs::path(argv[1])};
+    auto world = app::BuildWorld(options);
+    if (!world) {
+        std::fprintf(stderr, "check-content: %s\n", world.message().c_str());
+        return 1;
+    }
     int checked = 0, failed = 0;
     for (const fs::path& root : engine::Resources::Roots()) {
         std::error_code ec;

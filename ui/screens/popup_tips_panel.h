@@ -26,6 +26,7 @@ class PopupTipsPanel : public engine::Component {
     static void PopupMessage(const std::string& langKey);
     // The live panel, or null.
     static PopupTipsPanel* Current() { return shared_.get(); }
+    static void ForgetCurrent() { shared_.reset(); }
 
     void SetText(const std::string& txt, const engine::Color& color);
     // Called by name when the show time is over.

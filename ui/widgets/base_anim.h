@@ -31,6 +31,8 @@ class BaseAnim : public engine::Component {
     // One frame of every running member of `scene`.
     static void AdvanceAll(engine::Scene& scene);
     static float FixedNow();
+    // Forgets every registered member (the world's teardown).
+    static void ForgetAll() { Enabled().clear(); }
 
   protected:
     virtual void SwitchOn() {}

@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 #include "app/registration.h"
+#include "app/world.h"
 
 #include "engine/anim/animation.h"
 #include "engine/audio/audio_system.h"
@@ -28,7 +29,9 @@
 #include "game/spy_cam.h"
 #include "game/ui_bridge.h"
 #include "tests/support/engine_fixture.h"
+#include "tests/support/scratch_content.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_world.h"
 
 namespace gameplay_test {
 
@@ -63,29 +66,32 @@ class RecordingUi : public game::UiBridge {
 };
 
 // A headless world with the real physics, navigation, animation and render bookkeeping, the shipped
-// templates and a fixture content root for small levels.
-class GameplayFixture : public testing_support::EngineFixture {
+// templates and a scratch content root for small levels, searched first.
+class GameplayFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        EngineFixture::SetUp();
-        engine::Resources::SetRoots({content_, std::filesystem::path(SHADOWSTEP_SOURCE_DIR) / "content"});
-        ASSERT_TRUE(engine::Storage::Open(data_.path()).ok());
-        engine::DefinePhysicsLayers();
-        physics_ = engine::PhysicsWorld::Install(engine());
-        engine::InstallAnimation(engine());
-        app::RegisterAllComponents(engine().registry());
+        app::WorldOptions o;
+        o.ui = false;
+        o.contentRoots = {scratch_.path(), test::ShippedContent()};
+        world_ = test::MakeWorld(std::move(o), data_.path());
+        engine_ = &world_->engine();
+        clock_ = world_->manualClock();
+        physics_ = world_->physics();
+        content_ = scratch_.path();
         game::UiBridge::Install(&ui_);
-        game::ColorChangeObj::Atoutched.clear();
-        game::ColorChangeObjCrawl::Atoutched.clear();
-        game::BaseEnemy::AllEnemys.clear();
     }
-    void TearDown() override {
-        game::UiBridge::Install(nullptr);
-        engine_.reset();
-        physics_.reset();
-        engine::Storage::Close();
-        EngineFixture::TearDown();
+    void TearDown() override { world_.reset(); }
+
+    // Advances the clock by dt and runs one frame, n times.
+    void Step(int n = 1, double dt = 1.0 / 60.0) {
+        for (int i = 0; i < n; ++i) {
+            clock_->Advance(dt);
+            engine_->Frame();
+        }
     }
+    void WriteContent(const std::string& path, const std::string& text) { scratch_.Write(path, text); }
+    engine::Engine& engine() { return *engine_; }
+    engine::Scene& scene() { return engine_->scene(); }
 
     // A level root with a LevelController and a floor, started unless told otherwise.
     engine::GameObject* MakeLevel(bool started = true, game::LevelController::LevelType type =
@@ -136,8 +142,13 @@ class GameplayFixture : public testing_support::EngineFixture {
     void Seconds(double s) { Step(static_cast<int>(s * 60.0 + 0.5)); }
 
     RecordingUi ui_;
+    testing_support::ScratchContent scratch_;
     test::TempFolder data_;
-    std::unique_ptr<engine::PhysicsWorld> physics_;
+    std::unique_ptr<app::World> world_;
+    engine::Engine* engine_ = nullptr;
+    engine::ManualClock* clock_ = nullptr;
+    engine::PhysicsWorld* physics_ = nullptr;
+    std::filesystem::path content_;
 };
 
 }  // namespace gameplay_test

@@ -48,17 +48,17 @@ constexpr int kLevels = 8;
 // The scene around a level: the physics world, the main camera's follower and the follow rig.
 class ShippedLevel : public leveltest::LevelWorld {
   protected:
+    app::WorldOptions Systems() const override {
+        app::WorldOptions o = LevelWorld::Systems();
+        o.physics = true;
+        return o;
+    }
     void SetUp() override {
         LevelWorld::SetUp();
-        physics_ = engine::PhysicsWorld::Install(*engine_);
         game::SkinManager::Instance().Load();
         scene().CreateObject("Main Camera")->AddComponent<game::CameraFollow>();
         GameObject* rig = scene().CreateObject("FollowRig");
         scene().CreateObject("VirtualCamera", &rig->transform())->AddComponent<game::VirtualCamera>();
-    }
-    void TearDown() override {
-        physics_.reset();
-        LevelWorld::TearDown();
     }
     GameObject* Load(int n) {
         const engine::Template* t = engine::Resources::Load("levels/Level" + std::to_string(n));
@@ -68,7 +68,6 @@ class ShippedLevel : public leveltest::LevelWorld {
     static std::vector<T*> All(GameObject& root) {
         return root.GetComponentsInChildren<T>(true);
     }
-    std::unique_ptr<engine::PhysicsWorld> physics_;
 };
 
 class EveryLevel : public ShippedLevel, public ::testing::WithParamInterface<int> {};

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "app/registration.h"
+#include "app/world.h"
 #include "engine/anim/animator.h"
 #include "engine/core/random.h"
 #include "engine/physics/rigidbody.h"
@@ -22,6 +23,7 @@
 #include "game/scene_prop_item.h"
 #include "game/ui_bridge.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_world.h"
 
 namespace leveltest {
 
@@ -65,28 +67,25 @@ class RecordingBridge : public game::UiBridge {
 // shipped content, and a recording screen bridge.
 class LevelWorld : public ::testing::Test {
   protected:
+    // Level objects are tested on their own logic: no physics, UI or animation stages unless a
+    // fixture asks for them.
+    virtual app::WorldOptions Systems() const {
+        app::WorldOptions o;
+        o.physics = false;
+        o.ui = false;
+        o.animation = false;
+        return o;
+    }
     void SetUp() override {
-        engine::Storage::Open(save_.path());
-        engine::Resources::ClearCache();
-        engine::Resources::SetRoots({std::filesystem::path(SHADOWSTEP_SOURCE_DIR) / "content",
-                                     std::filesystem::path(SHADOWSTEP_BUILD_DIR) / "content"});
-        auto clock = std::make_unique<engine::ManualClock>();
-        clock_ = clock.get();
-        engine_ = std::make_unique<engine::Engine>(std::move(clock));
-        app::RegisterAllComponents(engine_->registry());
+        app::WorldOptions o = Systems();
+        o.seed = 1234;
+        world_ = test::MakeWorld(std::move(o), save_.path());
+        engine_ = &world_->engine();
+        clock_ = world_->manualClock();
         game::UiBridge::Install(&bridge_);
         game::AgentManager::Instance().Load();
-        game::ScenePropItem::AllWeaponPoints.clear();
-        game::SceneMoneyDropItem::Pool.clear();
-        game::SceneMoneyDropItem::CurGot = 0;
-        engine::Random::Global().Seed(1234);
     }
-    void TearDown() override {
-        game::UiBridge::Install(nullptr);
-        engine_.reset();
-        engine::Storage::Close();
-        engine::Resources::ClearCache();
-    }
+    void TearDown() override { world_.reset(); }
 
     void Frame(double dt = 1.0 / 60) {
         clock_->Advance(dt);
@@ -121,8 +120,9 @@ class LevelWorld : public ::testing::Test {
     }
 
     test::TempFolder save_;
+    std::unique_ptr<app::World> world_;
+    engine::Engine* engine_ = nullptr;
     engine::ManualClock* clock_ = nullptr;
-    std::unique_ptr<engine::Engine> engine_;
     RecordingBridge bridge_;
 };
 

@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/registration.h"
+#include "app/world.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/storage.h"
@@ -29,6 +30,7 @@
 #include "game/skin_manager.h"
 #include "sdk/native_sdk_host.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_world.h"
 #include "ui/screens/ui_manager.h"
 
 namespace test {
@@ -44,37 +46,21 @@ class ScreenWorld : public ::testing::Test {
 
     void SetUp() override {
         Script("");
-        sdk::NativeSdkHost::SetSaveFolder(save_.path().string());
-        app::ConnectServices(save_.path().string());
-        engine::Storage::Open(save_.path());
-        engine::Resources::ClearCache();
-        engine::Resources::SetRoots({std::filesystem::path(SHADOWSTEP_SOURCE_DIR) / "content",
-                                     std::filesystem::path(SHADOWSTEP_BUILD_DIR) / "content"});
-        auto clock = std::make_unique<engine::ManualClock>();
-        clock_ = clock.get();
-        engine_ = std::make_unique<engine::Engine>(std::move(clock));
-        app::RegisterAllComponents(engine_->registry());
-        engine::UiSystem::Options o;
-        o.textures = &sink_;
-        ui_ = engine::UiSystem::Install(*engine_, o);
-        game::CoroutineTool::ResetInstance();
-        game::MusicManager::ResetInstance();
-        ui::UIManager::SetInstance(nullptr);
-        game::PlayerData::Instance().HasRevived = false;
+        app::WorldOptions o;
+        o.jvm = true;
+        world_ = MakeWorld(std::move(o), save_.path());
+        engine_ = &world_->engine();
+        clock_ = world_->manualClock();
+        ui_ = world_->ui();
         Prepare();
         ASSERT_TRUE(engine_->LoadSceneNow("Main"));
         ASSERT_TRUE(Pump([] { return ui::UIManager::Instance().IsUIOpened("MainUI"); }))
             << "the start-up never reached the main screen";
     }
     void TearDown() override {
-        Pump([] { return false; }, 60);
-        ui::UIManager::SetInstance(nullptr);
-        game::CoroutineTool::ResetInstance();
-        game::MusicManager::ResetInstance();
-        ui_.reset();
-        engine_.reset();
-        engine::Storage::Close();
-        engine::Resources::ClearCache();
+        // Answers already under way land in this world, not the next one.
+        if (world_) Pump([] { return false; }, 60);
+        world_.reset();
     }
 
     // Replaces the stand-in's script; answers come after 20 ms unless the script says otherwise.
@@ -164,10 +150,10 @@ class ScreenWorld : public ::testing::Test {
     bool Open(const char* name) const { return ui::UIManager::Instance().IsUIOpened(name); }
 
     TempFolder save_;
-    engine::NullTextureSink sink_;
+    std::unique_ptr<app::World> world_;
+    engine::Engine* engine_ = nullptr;
     engine::ManualClock* clock_ = nullptr;
-    std::unique_ptr<engine::Engine> engine_;
-    std::unique_ptr<engine::UiSystem> ui_;
+    engine::UiSystem* ui_ = nullptr;
 };
 
 }  // namespace test

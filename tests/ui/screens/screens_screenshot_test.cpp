@@ -11,27 +11,21 @@
 #include <string>
 #include <vector>
 
-#include "app/registration.h"
-#include "engine/anim/animation.h"
+#include "app/world.h"
 #include "engine/platform/platform.h"
-#include "engine/render/screen.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/resources.h"
 #include "engine/storage/player_prefs.h"
-#include "engine/storage/storage.h"
+#include "engine/time/clock.h"
 #include "engine/ui/event_handlers.h"
 #include "engine/ui/execute_events.h"
 #include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
-#include "engine/ui/renderer_texture_sink.h"
 #include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
-#include "game/coroutine_tool.h"
-#include "game/music_manager.h"
 #include "game/prefs_keys.h"
-#include "sdk/native_sdk_host.h"
 #include "tests/support/reference_image.h"
 #include "tests/support/temp_folder.h"
+#include "tests/support/test_world.h"
 #include "ui/screens/ui_manager.h"
 
 namespace {
@@ -74,43 +68,23 @@ TEST_P(ScreensScreenshot, EveryScreenShowsItsPanelButtonsAndTextOverTheLevel) {
     const glm::vec2 logicalF(logical);
     const std::string resolution = std::to_string(logical.x) + "x" + std::to_string(logical.y);
     test::TempFolder save;
-    sdk::NativeSdkHost::SetSaveFolder(save.path().string());
-    app::ConnectServices(save.path().string());
-    engine::Storage::Open(save.path());
+    const std::filesystem::path out =
+        std::filesystem::path(test::TestOutputFolder()) / ("screens-" + resolution);
+    std::filesystem::create_directories(out);
+    app::WorldOptions o;
+    o.display = app::WorldOptions::Display::Offscreen;
+    o.logicalSize = logical;
+    std::unique_ptr<app::World> world = test::MakeWorld(std::move(o), save.path());
     engine::PlayerPrefs::SetInt(game::prefs::kCurLevel, 5);
     engine::PlayerPrefs::SetInt(game::prefs::kCurGold, 1260);
     engine::PlayerPrefs::SetInt(game::prefs::kCurGem, 340);
     engine::PlayerPrefs::SetString(game::prefs::kGetSkin, "Ninja");
     engine::PlayerPrefs::SetFloat(game::prefs::kCurSkinProgress, 0.4f);
-    engine::Resources::ClearCache();
-    engine::Resources::SetRoots({std::filesystem::path(SHADOWSTEP_SOURCE_DIR) / "content",
-                                 std::filesystem::path(SHADOWSTEP_BUILD_DIR) / "content"});
-    const std::filesystem::path out =
-        std::filesystem::path(test::TestOutputFolder()) / ("screens-" + resolution);
-    std::filesystem::create_directories(out);
-    engine::PlatformOptions o;
-    o.screenshotPath = (out / "unused.png").string();
-    o.frames = 1000000;
-    o.logical = logical;
-    std::string error;
-    auto platform = engine::Platform::Create(o, error);
-    ASSERT_TRUE(platform) << error;
+    engine::Engine& engine = world->engine();
+    engine::Platform* platform = world->platform();
+    engine::ManualClock* c = world->manualClock();
+    engine::UiSystem* uiSystem = world->ui();
     {
-        auto clock = std::make_unique<engine::ManualClock>();
-        engine::ManualClock* c = clock.get();
-        engine::Engine engine(std::move(clock));
-        app::RegisterAllComponents(engine.registry());
-        platform->Attach(engine);
-        engine::InstallAnimation(engine);
-        engine::RendererTextureSink sink(platform->renderer());
-        engine::UiSystem::Options uo;
-        uo.logicalSize = logicalF;
-        uo.textures = &sink;
-        uo.submit = [&](const engine::UiDrawList& l) { platform->renderer().SubmitUi(l); };
-        auto uiSystem = engine::UiSystem::Install(engine, uo);
-        game::CoroutineTool::ResetInstance();
-        game::MusicManager::ResetInstance();
-        ui::UIManager::SetInstance(nullptr);
         ASSERT_TRUE(engine.LoadSceneNow("Main"));
         auto frames = [&](int n, double dt = 1.0 / 30) {
             for (int i = 0; i < n; ++i) {
@@ -230,10 +204,6 @@ TEST_P(ScreensScreenshot, EveryScreenShowsItsPanelButtonsAndTextOverTheLevel) {
             }
         }
     }
-    engine::Screen::SetLogicalSize({1080, 1920});
-    engine::UiSystem::SetLogicalSize({1080, 1920});
-    engine::Storage::Close();
-    engine::Resources::ClearCache();
 }
 
 INSTANTIATE_TEST_SUITE_P(PhoneShapes, ScreensScreenshot,

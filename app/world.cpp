@@ -1,0 +1,219 @@
+#include "app/world.h"
+
+#include <future>
+
+#include "app/registration.h"
+#include "engine/anim/animation.h"
+#include "engine/anim/animation_clip.h"
+#include "engine/anim/animator.h"
+#include "engine/audio/audio_system.h"
+#include "engine/core/log.h"
+#include "engine/core/random.h"
+#include "engine/java/java_vm.h"
+#include "engine/physics/physics_world.h"
+#include "engine/platform/platform.h"
+#include "engine/render/primitive_poser.h"
+#include "engine/render/screen.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/resources.h"
+#include "engine/storage/save_folder.h"
+#include "engine/storage/storage.h"
+#include "engine/time/clock.h"
+#include "engine/tween/tween_manager.h"
+#include "engine/ui/immediate_gui.h"
+#include "engine/ui/null_texture_sink.h"
+#include "engine/ui/renderer_texture_sink.h"
+#include "engine/ui/sprite_atlas.h"
+#include "engine/ui/ui_system.h"
+#include "game/game_statics.h"
+#include "rewardtasks/reward_task_statics.h"
+#include "sdk/native_sdk_host.h"
+#include "sdk/sdk_statics.h"
+#include "ui/ui_statics.h"
+#include "ui/widgets/widget_registration.h"
+
+namespace app {
+
+namespace {
+
+// The primitive poser reads the clip of the animator that drives the actor: its own, or an
+// ancestor's whose avatar is this model.
+bool AnimatorClipOf(const engine::GameObject& actor, engine::PrimitivePoser::ClipState& out) {
+    for (const engine::GameObject* g = &actor; g; g = g->parentObject()) {
+        auto* animator = g->GetComponent<engine::Animator>();
+        if (!animator || animator->poseRoot() != &actor) continue;
+        engine::Animator::Pose pose = animator->pose();
+        if (!pose.clip) return false;
+        out.clip = pose.clip->name;
+        out.normalizedTime = pose.phase;
+        return true;
+    }
+    return false;
+}
+
+}  // namespace
+
+void ResetGameStatics() {
+    ui::ResetStatics();
+    game::ResetStatics();
+    rewardtasks::ResetStatics();
+    sdk::ResetStatics();
+}
+
+engine::Result<std::unique_ptr<World>> BuildWorld(const WorldOptions& options) {
+    std::unique_ptr<World> world(new World(options));
+    if (engine::Status s = world->Build(); !s) return s;
+    return world;
+}
+
+World::World(const WorldOptions& options) : options_(options) {}
+
+World::~World() {
+    TearDown();
+}
+
+engine::Status World::Build() {
+    if (options_.seed) engine::Random::Global().Seed(*options_.seed);
+
+    if (options_.storage) {
+        auto folder = engine::SaveFolder::Resolve(
+            options_.saveFolder.empty() ? std::nullopt
+                                        : std::optional<std::filesystem::path>(options_.saveFolder));
+        if (!folder) return folder.status();
+        saveFolder_ = *folder;
+        if (engine::Status s = engine::Storage::Open(saveFolder_); !s)
+            engine::Log::Error("stored settings unavailable, progress will not be kept: ", s.message());
+        storageOpen_ = true;
+        ConnectServices(saveFolder_.string());
+    }
+
+    engine::Resources::ClearCache();
+    if (options_.contentRoots.empty())
+        SetContentRoots(options_.contentOverlay);
+    else
+        engine::Resources::SetRoots(options_.contentRoots);
+
+    // A failed start is kept by the bridge: the SDK then falls back to its inert interface. Once the
+    // JVM runs, the same thread warms it up for the SDK's first calls while the rest is built.
+    std::future<void> jvmReady;
+    if (options_.jvm) {
+        std::promise<void> jvmStarted;
+        jvmReady = jvmStarted.get_future();
+        jvmStarter_ = std::thread([started = std::move(jvmStarted)]() mutable {
+            const bool running = static_cast<bool>(sdk::NativeSdkHost::StartJvm());
+            started.set_value();
+            if (!running) return;
+            sdk::NativeSdkHost::WarmUp();
+            engine::JavaVm::DetachCurrentThread();
+        });
+    }
+
+    // The UI's sprites are drawn on the CPU beside the window and GL set-up; nothing reads the atlas
+    // before the UI system installs.
+    std::thread atlasPainter;
+    if (options_.ui) atlasPainter = std::thread([] { engine::SpriteAtlas::Instance().Build(); });
+    if (options_.display != WorldOptions::Display::None) {
+        engine::PlatformOptions po;
+        po.headless = options_.display == WorldOptions::Display::Headless;
+        po.screenshotPath = options_.screenshotPath;
+        po.frames = options_.frames > 0 ? options_.frames : 0;
+        po.logical = options_.logicalSize;
+        // The offscreen driver is chosen by a screenshot path; one is given even when the owner
+        // writes its pictures itself.
+        if (options_.display == WorldOptions::Display::Offscreen && po.screenshotPath.empty()) {
+            po.screenshotPath =
+                (std::filesystem::temp_directory_path() / "shadowstep-offscreen.png").string();
+            po.frames = 1 << 30;
+        }
+        std::string error;
+        platform_ = engine::Platform::Create(po, error);
+        if (!platform_) {
+            if (atlasPainter.joinable()) atlasPainter.join();
+            return engine::Status::Error(error);
+        }
+    }
+    if (atlasPainter.joinable()) atlasPainter.join();
+    if (platform_) {
+        // The SDK hears the application's pause and resume, and measures native adverts on this screen.
+        platform_->SetFocusListener([](bool hasFocus) { sdk::NativeSdkHost::ApplicationFocus(hasFocus); });
+        sdk::NativeSdkHost::SetScreenHeight(static_cast<float>(options_.logicalSize.y));
+    }
+
+    std::unique_ptr<engine::Clock> clock;
+    if (options_.clock == WorldOptions::Clock::Manual) {
+        auto manual = std::make_unique<engine::ManualClock>();
+        manualClock_ = manual.get();
+        clock = std::move(manual);
+    }
+    engine_ = std::make_unique<engine::Engine>(std::move(clock));
+    RegisterAllComponents(engine_->registry());
+    if (options_.physics) physics_ = engine::PhysicsWorld::Install(*engine_);
+    engine::PrimitivePoser::SetClipSource(AnimatorClipOf);
+    if (platform_) platform_->Attach(*engine_);
+
+    if (options_.ui) {
+        engine::UiSystem::Options uo;
+        uo.logicalSize = options_.logicalSize;
+        if (platform_) {
+            uiTextures_ = std::make_unique<engine::RendererTextureSink>(platform_->renderer());
+            engine::Platform* platform = platform_.get();
+            uo.submit = [platform](const engine::UiDrawList& list) { platform->renderer().SubmitUi(list); };
+        } else {
+            uiTextures_ = std::make_unique<engine::NullTextureSink>();
+        }
+        uo.textures = uiTextures_.get();
+        ui_ = engine::UiSystem::Install(*engine_, std::move(uo));
+        if (platform_) {
+            engine::Platform* platform = platform_.get();
+            immediateGui_ = engine::ImmediateGui::Install(
+                *engine_,
+                {[platform](const engine::UiDrawList& list) { platform->renderer().SubmitUi(list); }});
+        }
+    }
+    if (options_.animation) {
+        engine::InstallAnimation(*engine_);
+        engine::TweenManager::Instance().Install(*engine_);
+        ui::InstallWidgetAnimation(*engine_);
+    }
+    if (options_.audio != WorldOptions::Audio::None) {
+        engine::AudioSystem::Install(*engine_, options_.audio == WorldOptions::Audio::Silent);
+        audioInstalled_ = true;
+    }
+
+    // The renderer builds its pipelines while the JVM may still be starting.
+    if (platform_) platform_->renderSystem().WarmUp();
+    if (jvmReady.valid()) jvmReady.wait();
+    return engine::Status::Ok();
+}
+
+void World::TearDown() {
+    if (jvmStarter_.joinable()) jvmStarter_.join();
+    if (engine_) {
+        engine_->Quit();
+        engine::TweenManager::Instance().Clear();
+        // The statics' objects still exist here; services that own objects let them go with the scene.
+        ResetGameStatics();
+        // Systems that registered stages leave before the engine that holds the stages.
+        immediateGui_.reset();
+        ui_.reset();
+        engine_.reset();
+        manualClock_ = nullptr;
+        physics_.reset();
+    }
+    uiTextures_.reset();
+    platform_.reset();
+    engine::Screen::SetDrawableSize({1080, 1920});
+    engine::Screen::SetLogicalSize({1080, 1920});
+    engine::UiSystem::SetLogicalSize({1080, 1920});
+    if (audioInstalled_) engine::AudioSystem::Shutdown();
+    audioInstalled_ = false;
+    engine::PrimitivePoser::SetClipSource(nullptr);
+    // Destroying the scene may have made singletons again (a quit hook asking for a service).
+    ResetGameStatics();
+    engine::TweenManager::Instance().Clear();
+    if (storageOpen_) engine::Storage::Close();
+    storageOpen_ = false;
+    engine::Resources::ClearCache();
+}
+
+}  // namespace app
