@@ -142,6 +142,8 @@ void RegisterUiScreens(engine::ComponentRegistry& r) {
         .Base("UIBase")
         .Field("MMOBtn", &GameUI::MMOBtn)
         .Field("Handler", &GameUI::Handler)
+        .Field("JoystickBase", &GameUI::JoystickBase)
+        .Field("JoystickKnob", &GameUI::JoystickKnob)
         .Field("Level", &GameUI::Level)
         .Field("MoneyTxt", &GameUI::MoneyTxt)
         .Field("GemTxt", &GameUI::GemTxt)

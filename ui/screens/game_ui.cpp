@@ -114,6 +114,22 @@ void GameUI::Update() {
     player->SetMoving({joystick->Horizontal(), joystick->Vertical()});
 }
 
+void GameUI::LateUpdate() {
+    engine::FloatingJoystick* joystick = Handler.get();
+    engine::RectTransform* base = JoystickBase.get();
+    if (!joystick || !base) return;
+    const bool shown = joystick->pressed() && joystick->radius > 0;
+    if (base->gameObject().activeSelf() != shown) base->gameObject().SetActive(shown);
+    if (!shown) return;
+    base->SetSizeDelta(vec2(2.0f * joystick->radius));
+    base->SetAnchoredPosition(joystick->center());
+    if (engine::RectTransform* knob = JoystickKnob.get()) {
+        knob->SetSizeDelta(vec2(2.0f * joystick->knobRadius));
+        // The knob's parent is the base: its position is the drag offset from the press point.
+        knob->SetAnchoredPosition(joystick->Direction() * joystick->radius);
+    }
+}
+
 void GameUI::OnOpen(const ScreenArgs& param) {
     UIBase::OnOpen(param);
     game::GameManager* gm = game::GameManager::Instance.get();

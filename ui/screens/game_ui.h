@@ -12,6 +12,7 @@
 
 namespace engine {
 class FloatingJoystick;
+class RectTransform;
 struct PointerEventData;
 class Text;
 class Toggle;
@@ -46,6 +47,10 @@ class GameUI : public UIBase {
 
     engine::Ref<engine::GameObject> MMOBtn;
     engine::Ref<engine::FloatingJoystick> Handler;
+    // The joystick as drawn: a base under the press point and a knob at the drag, shown while pressed
+    // and sized from the joystick's own radii. Bottom-left anchored, so positions are logical pixels.
+    engine::Ref<engine::RectTransform> JoystickBase;
+    engine::Ref<engine::RectTransform> JoystickKnob;
     engine::Ref<game::LevelImgNum> Level;
     engine::Ref<engine::Text> MoneyTxt;
     engine::Ref<engine::Text> GemTxt;
@@ -67,6 +72,7 @@ class GameUI : public UIBase {
     void Awake() override { Instance = this; }
     void Start() override;
     void Update() override;
+    void LateUpdate() override;
     void OnDestroy() override;
 
     void OnOpen(const ScreenArgs& param) override;

@@ -118,6 +118,49 @@ TEST_F(GameUITest, JoystickAxesReachThePlayerEveryFrameWithTheArrowsPlaced) {
     EXPECT_EQ(player_->mMoveInput, vec2(0));
 }
 
+TEST_F(GameUITest, TheJoystickIsDrawnUnderTheFingerOnlyWhilePressed) {
+    ASSERT_TRUE(ui_->JoystickBase && ui_->JoystickKnob);
+    engine::GameObject& base = ui_->JoystickBase->gameObject();
+    // Centre and width of a widget on the logical screen (the root canvas is at scale 1).
+    auto centre = [](engine::RectTransform& t) {
+        const auto c = t.GetWorldCorners();
+        return vec2((c[0].x + c[2].x) / 2, (c[0].y + c[2].y) / 2);
+    };
+    auto width = [](engine::RectTransform& t) {
+        const auto c = t.GetWorldCorners();
+        return c[2].x - c[0].x;
+    };
+    Frame();
+    EXPECT_FALSE(base.activeInHierarchy()) << "nothing is drawn before a press";
+    const float r = Stick().radius;
+    const vec2 at{300, 500};
+    Press(at);
+    Frame();
+    ASSERT_TRUE(base.activeInHierarchy());
+    ASSERT_TRUE(ui_->JoystickKnob->gameObject().activeInHierarchy());
+    EXPECT_NEAR(glm::distance(centre(*ui_->JoystickBase), at), 0.0f, 0.5f);
+    EXPECT_NEAR(width(*ui_->JoystickBase), 2 * r, 0.5f);
+    EXPECT_NEAR(width(*ui_->JoystickKnob), 2 * Stick().knobRadius, 0.5f);
+    EXPECT_NEAR(glm::distance(centre(*ui_->JoystickKnob), at), 0.0f, 0.5f);
+    const struct {
+        vec2 to, knob;
+    } drags[] = {{{300 + r / 2, 500}, {300 + r / 2, 500}},
+                 {{300, 500 - 3 * r}, {300, 500 - r}}};  // past the rim the knob stays on it
+    for (const auto& d : drags) {
+        Drag(d.to);
+        Frame();
+        EXPECT_NEAR(glm::distance(centre(*ui_->JoystickKnob), d.knob), 0.0f, 0.5f);
+        EXPECT_NEAR(glm::distance(centre(*ui_->JoystickBase), at), 0.0f, 0.5f) << "the base stays";
+    }
+    Release(at);
+    Frame();
+    EXPECT_FALSE(base.activeInHierarchy());
+    // The next press draws it where that press lands.
+    Press({800, 900});
+    Frame();
+    EXPECT_NEAR(glm::distance(centre(*ui_->JoystickBase), vec2(800, 900)), 0.0f, 0.5f);
+}
+
 TEST_F(GameUITest, OffScreenArrowsSitOnTheInsetBorderAndPointAtTheirTarget) {
     struct Case {
         vec2 viewport;

@@ -1,3 +1,4 @@
+#include "engine/core/log_capture.h"
 #include "engine/storage/player_prefs.h"
 #include "game/game_manager.h"
 #include "game/level_controller.h"
@@ -5,6 +6,8 @@
 #include "game/scene_money_drop_item.h"
 #include "game/skin_manager.h"
 #include "tests/ui/screens/screen_world.h"
+#include "ui/hud/diamond_bar.h"
+#include "ui/hud/res_shower.h"
 #include "ui/screens/finish_ui.h"
 #include "ui/screens/skin_get_ui.h"
 #include "ui/widgets/multiple_roller.h"
@@ -53,6 +56,7 @@ TEST_F(WinScreen, OpeningSettlesTheLevelBeforeAnyPayout) {
 }
 
 TEST_F(WinScreen, ClaimPaysTheMultipliedRewardOnceAfterTheAdvert) {
+    engine::LogCapture log;
     FinishUI* win = Win();
     Hold(win, 250);  // the 1.5 zone on the right of the centre
     Frame();
@@ -64,6 +68,12 @@ TEST_F(WinScreen, ClaimPaysTheMultipliedRewardOnceAfterTheAdvert) {
     EXPECT_EQ(PlayerData::Instance().CurGem(), 10 + 1500);
     EXPECT_EQ(PlayerData::Instance().CurGold(), 500 + 150);
     EXPECT_TRUE(win->mask->gameObject().activeSelf());
+    // The paid coins fly with their change text popping beside the counter, every reference set.
+    ui::ResShower* coins = win->cash ? win->cash->mDiamondShower.get() : nullptr;
+    ASSERT_NE(coins, nullptr);
+    ASSERT_NE(coins->mTxtCurrencyChange.get(), nullptr);
+    EXPECT_EQ(coins->mTxtCurrencyChange->text(), "+" + std::to_string(150 / win->cash->mFlyDelta));
+    EXPECT_EQ(log.Count(engine::LogLevel::Error, "ResShower"), 0);
     // Neither another claim nor the decline pays again.
     Tap(win->AdsBtn.get());
     win->AdsCallback(true);
