@@ -43,6 +43,11 @@ class Component : public Object {
     virtual void OnApplicationPause(bool /*paused*/) {}
     virtual void OnApplicationQuit() {}
 
+    // Components of one kind that a node carries at most once (the UI draws one graphic per node).
+    // A template giving a node a second component of the same kind is a content error. Null: any
+    // number.
+    virtual const char* onePerObjectKind() const { return nullptr; }
+
     // Calls by method name on game time; the names must be registered for this component's type
     // (MethodRegistry). They run while the object is switched off and stop when it is destroyed.
     void Invoke(std::string_view method, float delay);

@@ -1,5 +1,7 @@
 #include "engine/scene/template_instantiator.h"
 
+#include <string_view>
+
 #include "engine/core/log.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/engine.h"
@@ -127,6 +129,15 @@ Status TemplateInstantiator::ApplyComponents(GameObject& go, const std::vector<C
                 go.components_.front() = std::move(made);
                 c = nt;
             } else {
+                if (const char* kind = made->onePerObjectKind())
+                    for (Component* existing : go.components())
+                        if (const char* other = existing->onePerObjectKind();
+                            other && std::string_view(other) == kind)
+                            return Err(
+                                scope, spec.jsonPath,
+                                "'" + spec.type + "' would be a second " + kind + " on '" + go.name() +
+                                    "', which carries one already; only one is drawn: give it a node of "
+                                    "its own");
                 c = go.AddComponent(std::move(made), type->hooks);
             }
         } else {

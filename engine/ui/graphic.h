@@ -29,6 +29,8 @@ class Graphic : public Component {
 
     void OnEnable() override;
     void OnDisable() override;
+    // A node shows one graphic: the UI draws and raycasts only the first.
+    const char* onePerObjectKind() const override { return "graphic"; }
 
     Color color_{1, 1, 1, 1};
     bool raycastTarget_ = true;

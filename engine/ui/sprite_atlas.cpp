@@ -202,6 +202,15 @@ std::vector<Def> Definitions() {
     d.push_back({"pill", 128, 64, vec4(32, 0, 32, 0), White([](vec2 p) {
                      return RoundBox(p, {63, 31}, 31);
                  })});
+    // Button faces that carry their colour, for buttons whose face is swapped by sprite alone.
+    const std::pair<const char*, vec4> faces[] = {{"pill_orange", vec4(1.0f, 0.604f, 0.180f, 1.0f)},
+                                                  {"pill_green", vec4(0.235f, 0.769f, 0.420f, 1.0f)}};
+    for (const auto& [name, colour] : faces)
+        d.push_back({name, 128, 64, vec4(32, 0, 32, 0),
+                     [shape = White([](vec2 p) {
+                          return RoundBox(p, {63, 31}, 31);
+                      }),
+                      c = colour](vec2 p) { return shape(p) * c; }});
     d.push_back({"bar", 48, 24, vec4(12, 0, 12, 0), White([](vec2 p) { return RoundBox(p, {23, 11}, 11); })});
     d.push_back({"circle", 128, 128, vec4(0), White([](vec2 p) { return Circle(p, 63); })});
     d.push_back({"ring", 128, 128, vec4(0), White([](vec2 p) { return std::abs(Circle(p, 56)) - 7; })});

@@ -207,18 +207,24 @@ def main_ui():
         node("playIcon", rect((0, 0), pivot=(0, 0), pos=(22, 22), size=(48, 48)), [image("play", WHITE)]),
         label("Caption", "Free", 44, rect((0, 0), (1, 0), (0.5, 0), pos=(24, 12), size=(-40, 64)), key="Free"),
     ], active=False)
+    # Two faces: green for a coin purchase, the orange advert pill with its play mark when the coins
+    # fall short.
     upgrade = node("AgentUpgradeBtn", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 280), size=(680, 190)),
-                   [image("pill", ORANGE, sliced=True, raycast=True), {"type": "ClickListener"}], [
+                   [image("pill_green", WHITE, sliced=True, raycast=True), {"type": "ClickListener"}], [
         node("Weapon", rect((0, 0.5), pivot=(0, 0.5), pos=(56, 0), size=(150, 150)), [image("circle", "#00000030")], [
             node("NextUnlock", rect(pos=(0, 14), size=(110, 80)), [image("knife", WHITE)]),
+            # The unlock level shows as a caption: the image stays clear and the text sits on a node of
+            # its own, as a node draws one graphic only.
             node("NextUnlockLevel", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 8), size=(120, 44)),
-                 [image("white", "#00000000")] + text("Lv.1", 32, WHITE)),
+                 [image("white", "#00000000")], [label("Caption", "Lv.1", 32, stretch())]),
         ]),
         label("AgentLevel", "Lv.1/8", 36, rect((0.5, 1), pivot=(0.5, 1), pos=(70, -16), size=(380, 48)), "#FFF3E0"),
         label("Upgrade", "Upgrade", 56, rect((0.5, 0.5), pivot=(0.5, 0.5), pos=(70, 4), size=(380, 66)),
               key="Upgrade"),
         node("Cost", rect((0.5, 0), pivot=(0.5, 0), pos=(70, 16), size=(380, 50)), [], [
             node("CoinIcon", rect((0.5, 0.5), pivot=(1, 0.5), pos=(-8, 0), size=(44, 44)), [image("coin", WHITE)]),
+            node("playIcon", rect((0.5, 0.5), pivot=(1, 0.5), pos=(-8, 0), size=(40, 40)), [image("play", WHITE)],
+                 active=False),
             label("AgentCost", "200", 40, rect((0.5, 0.5), pivot=(0, 0.5), pos=(0, 0), size=(200, 50)), WHITE,
                   "MiddleLeft"),
         ]),
@@ -232,7 +238,7 @@ def main_ui():
             "AgentLevel": "AgentUpgradeBtn/AgentLevel", "AgentCost": "AgentUpgradeBtn/Cost/AgentCost",
             "NextUnlock": "AgentUpgradeBtn/Weapon/NextUnlock",
             "NextUnlockLevel": "AgentUpgradeBtn/Weapon/NextUnlockLevel",
-            "noti": "noti", "OurGames": "OurGames", "VideoSprite": "pill", "MoneySprite": "pill",
+            "noti": "noti", "OurGames": "OurGames", "VideoSprite": "pill_orange", "MoneySprite": "pill_green",
             "LevelRate": "LevelRate"}
     children = [
         # Presses on the open area reach the joystick below: the mask takes none.

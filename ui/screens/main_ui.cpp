@@ -1,5 +1,7 @@
 #include "ui/screens/main_ui.h"
 
+#include <string_view>
+
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
@@ -159,12 +161,14 @@ void MainUI::setAgent() {
         // Past the last configured level there is nothing to buy.
         nodes::SetText(AgentCost, texts::kAgentLevelMax, kScreen);
         nodes::SetSprite(face, MoneySprite, kScreen);
+        showCostIcon(kNoCostIcon);
         ClickListener::AddCallBack(AgentUpgradeBtn.get(), nullptr);
         return;
     }
     nodes::SetText(AgentCost, costText, kScreen);
     if (data.CurGold() < *cost) {
         nodes::SetSprite(face, VideoSprite, kScreen);
+        showCostIcon(kPlayIconChild);
         if (auto* sdk = nodes::Sdk(kScreen)) sdk->LogRewardAdBtnShow(texts::kUpgradePos);
         nodes::SetText(
             AgentCost,
@@ -172,12 +176,14 @@ void MainUI::setAgent() {
             kScreen);
     } else {
         nodes::SetSprite(face, MoneySprite, kScreen);
+        showCostIcon(kCoinIconChild);
     }
     const size_t index = agents.IsGunUnlocked() ? 2 : agents.IsKnifeUnlocked() ? 1 : 0;
     if (index < WeaponIcons.size() && index < LevelSps.size()) {
         nodes::SetSprite(NextUnlock.get(), WeaponIcons[index], kScreen);
         if (engine::Image* lv = NextUnlockLevel.get()) {
-            // The unlock level's picture: a sprite, or the caption of a text on the same node.
+            // The unlock level's picture: a sprite, or the caption of a text on a child node (a node
+            // draws one graphic).
             if (auto* caption = lv->gameObject().GetComponentInChildren<engine::Text>())
                 caption->SetText(LevelSps[index]);
             else if (nodes::SetSprite(lv, LevelSps[index], kScreen))
@@ -190,6 +196,20 @@ void MainUI::setAgent() {
     ClickListener::AddCallBack(AgentUpgradeBtn.get(), [self](engine::Transform* t, const std::any& p) {
         if (MainUI* s = self.get()) s->onAgentUpgradeBtnClicked(t, p);
     });
+}
+
+void MainUI::showCostIcon(const char* shown) {
+    engine::Text* cost = AgentCost.get();
+    engine::Transform* row = cost ? cost->transform().parent() : nullptr;
+    if (!row) return;
+    for (const char* icon : {kCoinIconChild, kPlayIconChild}) {
+        engine::Transform* t = row->Find(icon);
+        if (!t) {
+            Log::Error("MainUI: the upgrade cost row has no '", icon, "'");
+            continue;
+        }
+        t->gameObject().SetActive(std::string_view(icon) == shown);
+    }
 }
 
 void MainUI::onAgentUpgradeBtnClicked(engine::Transform*, const std::any&) {

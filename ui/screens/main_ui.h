@@ -27,6 +27,11 @@ namespace ui {
 class MainUI : public UIBase {
   public:
     static engine::Ref<MainUI> Instance;
+    // Beside the upgrade cost, under the same parent as AgentCost: the coin mark of a coin purchase and
+    // the play mark of the advert face; neither shows once nothing is left to buy.
+    static constexpr const char* kCoinIconChild = "CoinIcon";
+    static constexpr const char* kPlayIconChild = "playIcon";
+    static constexpr const char* kNoCostIcon = "";
 
     engine::Ref<engine::Transform> Mask;
     engine::Ref<engine::Transform> SettingBtn;
@@ -68,6 +73,8 @@ class MainUI : public UIBase {
 
   private:
     void showCounts();
+    // Shows the cost row's icon named `shown` and hides the other.
+    void showCostIcon(const char* shown);
     // The upgrade cost of the current character level, or nothing past the last configured level.
     static std::optional<int> upgradeCost(std::string* costText = nullptr);
     void levelPips();

@@ -133,11 +133,31 @@ void SkinUI::setPage() {
     const int pages = pageCount();
     nodes::SetActive(PageRightBtn, page_ < pages - 1, kScreen);
     nodes::SetActive(PageLeftBtn, page_ > 0, kScreen);
+    pageDots(pages);
     if (page_ >= 0 && page_ < static_cast<int>(PageSpots.size())) {
         if (engine::Toggle* spot = ToggleOf(PageSpots[static_cast<size_t>(page_)].get())) spot->SetIsOn(true);
     } else if (!PageSpots.empty()) {
         Log::Error("SkinUI: no page dot for page ", page_);
     }
+}
+
+void SkinUI::pageDots(int pages) {
+    // One dot a page: the template's dots are shown or hidden, and copies of the last one are added
+    // when the catalogue has more pages than the template has dots.
+    while (static_cast<int>(PageSpots.size()) < pages) {
+        engine::Transform* last = PageSpots.empty() ? nullptr : PageSpots.back().get();
+        if (!last) {
+            Log::Error("SkinUI: no page dot to copy for page ", PageSpots.size());
+            break;
+        }
+        engine::GameObject* copy = engine::Instantiate(last->gameObject(), last->parent(), false);
+        if (!copy) break;
+        if (engine::Toggle* t = ToggleOf(&copy->transform())) t->SetIsOnWithoutNotify(false);
+        PageSpots.emplace_back(&copy->transform());
+    }
+    for (size_t i = 0; i < PageSpots.size(); ++i)
+        if (engine::Transform* dot = PageSpots[i].get())
+            dot->gameObject().SetActive(static_cast<int>(i) < pages);
 }
 
 void SkinUI::setItem(engine::Transform* trans, const std::string& skinName) {
@@ -159,13 +179,8 @@ void SkinUI::setItem(engine::Transform* trans, const std::string& skinName) {
         if (icon) icon->SetColor(engine::Color(1));
         toggle->SetInteractable(true);
         if (unlockedOnly) unlockedOnly->gameObject().SetActive(true);
-        const bool worn = skinName == SkinManager::Instance().CurSkin();
-        if (toggle->isOn() == worn && worn) {
-            // A reused cell that already shows the worn skin reports nothing; the preview is built anyway.
-            onItemValueChanged(trans, std::any(skinName), true);
-        } else {
-            toggle->SetIsOn(worn);
-        }
+        // Only a cell turning on builds the preview: a reused cell already on keeps the one it built.
+        toggle->SetIsOn(skinName == SkinManager::Instance().CurSkin());
     } else {
         if (icon) icon->SetColor(GrayColor);
         toggle->SetIsOn(false);

@@ -60,6 +60,7 @@ class SkinUI : public UIBase {
 
   private:
     int pageCount() const;
+    void pageDots(int pages);
     void buyState();
     void showPreview(const std::string& skin);
 

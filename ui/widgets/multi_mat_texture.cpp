@@ -14,7 +14,8 @@ void MultiMatTexture::Awake() {
         engine::Log::Error("MultiMatTexture on '", name(), "': ", renderer ? "no material" : "no renderer");
         return;
     }
-    material->SetTexture(Param, game::DeviceLanguage::IsChinese() ? CHNTex : ENTex);
+    const std::shared_ptr<engine::RenderTexture>& chosen = game::DeviceLanguage::IsChinese() ? CHNTex : ENTex;
+    material->SetTexture(Param, chosen ? chosen->id() : 0);
 }
 
 }  // namespace ui

@@ -229,8 +229,10 @@ void RegisterLayoutHelpers(engine::ComponentRegistry& r) {
         .Field("Offset", &HorizontalSizeAdjust::Offset);
     r.Register<RotateLock>("RotateLock");
     r.Register<MultiImg>("MultiImg").Field("CHNSp", &MultiImg::CHNSp).Field("ENSp", &MultiImg::ENSp);
-    // The engine has no texture assets by name: CHNTex and ENTex are set by code.
-    r.Register<MultiMatTexture>("MultiMatTexture").Field("Param", &MultiMatTexture::Param);
+    r.Register<MultiMatTexture>("MultiMatTexture")
+        .Field("Param", &MultiMatTexture::Param)
+        .Field("CHNTex", &MultiMatTexture::CHNTex)
+        .Field("ENTex", &MultiMatTexture::ENTex);
     r.Register<MultiText>("MultiText")
         .Field("CHNTxt", &MultiText::CHNTxt)
         .Field("CHNFontSize", &MultiText::CHNFontSize)

@@ -45,11 +45,12 @@ struct TextShows {
     double share = 0.02;
 };
 struct Shot {
-    const char* name;
+    const char* name;    // of the reference image
+    const char* screen;  // the screen on top
     std::function<void(ui::UIManager&)> open;
     double settle;
     std::vector<ColourAt> colours;  // the panel and the main button
-    TextShows text;
+    std::vector<TextShows> texts;
 };
 
 glm::ivec3 Hex(unsigned rgb) {
@@ -99,32 +100,54 @@ TEST_P(ScreensScreenshot, EveryScreenShowsItsPanelButtonsAndTextOverTheLevel) {
 
         const std::vector<Shot> shots = {
             {"MainUI",
+             "MainUI",
              [](ui::UIManager&) {},
              0.2,
-             {{"Coins/Bg", {0.5f, 0.88f}, Hex(0x1E2638)}, {"AgentUpgradeBtn", {0.93f, 0.5f}, Hex(0xFF9A2E)}},
-             {"TapToPlay", Hex(0xFFFFFF)}},
+             {{"Coins/Bg", {0.5f, 0.88f}, Hex(0x1E2638)},
+              {"AgentUpgradeBtn", {0.93f, 0.5f}, Hex(0x3CC46B)},
+              {"AgentUpgradeBtn/Cost/CoinIcon", {0.5f, 0.5f}, Hex(0xFFC83A), 60}},
+             {{"TapToPlay", Hex(0xFFFFFF)},
+              {"AgentUpgradeBtn/Weapon/NextUnlockLevel/Caption", Hex(0xFFFFFF)}}},
+            // Coins short of the upgrade: the orange advert face with its play mark and no coin.
+            {"MainUIAdvert",
+             "MainUI",
+             [](ui::UIManager& m) {
+                 engine::PlayerPrefs::SetInt(game::prefs::kCurGold, 0);
+                 m.Refresh("MainUI");
+             },
+             0.2,
+             {{"AgentUpgradeBtn", {0.93f, 0.5f}, Hex(0xFF9A2E)},
+              {"AgentUpgradeBtn/Cost/playIcon", {0.4f, 0.5f}, Hex(0xFFFFFF)}},
+             {{"AgentUpgradeBtn/Cost/AgentCost", Hex(0xFFFFFF)}}},
             {"SettingUI",
-             [](ui::UIManager& m) { m.Open("SettingUI"); },
+             "SettingUI",
+             [](ui::UIManager& m) {
+                 engine::PlayerPrefs::SetInt(game::prefs::kCurGold, 1260);
+                 m.Open("SettingUI");
+             },
              0.2,
              {{"Panel", {0.03f, 0.5f}, Hex(0x1F2638)}, {"Panel/CloseBtn", {0.12f, 0.5f}, Hex(0x3CC46B)}},
-             {"Panel/Title", Hex(0xFFFFFF)}},
+             {{"Panel/Title", Hex(0xFFFFFF)}}},
             {"SkinUI",
+             "SkinUI",
              [](ui::UIManager& m) {
                  m.Close("SettingUI");
                  m.Open("SkinUI");
              },
              0.3,
              {{"Sheet", {0.03f, 0.5f}, Hex(0x181E30)}, {"BuyBtn", {0.1f, 0.5f}, Hex(0x3CC46B)}},
-             {"Title", Hex(0xFFFFFF)}},
+             {{"Title", Hex(0xFFFFFF)}}},
             {"SkinGetUI",
+             "SkinGetUI",
              [](ui::UIManager& m) {
                  m.Close("SkinUI");
                  m.Open("SkinGetUI", {std::string("Ghost"), std::string("offer")});
              },
              0.6,
              {{"Preview", {0.5f, 0.03f}, Hex(0x26293A)}, {"ConfirmBtn", {0.85f, 0.5f}, Hex(0xFF9A2E)}},
-             {"Title", Hex(0xFFD54A)}},
+             {{"Title", Hex(0xFFD54A)}, {"CloseBtn/Caption", Hex(0xC9D1E4)}}},
             {"FailUI",
+             "FailUI",
              [](ui::UIManager& m) {
                  m.Close("SkinGetUI");
                  m.Close("MainUI");
@@ -132,22 +155,23 @@ TEST_P(ScreensScreenshot, EveryScreenShowsItsPanelButtonsAndTextOverTheLevel) {
              },
              2.1,
              {{"Panel", {0.03f, 0.5f}, Hex(0x1F2638)}, {"Panel/AdsBtn", {0.85f, 0.5f}, Hex(0xFF9A2E)}},
-             {"Panel/LevelTxt", Hex(0xFFFFFF)}},
+             {{"Panel/LevelTxt", Hex(0xFFFFFF)}}},
             {"FinishUI",
+             "FinishUI",
              [](ui::UIManager& m) {
                  m.Close("FailUI");
                  m.Open("FinishUI");
              },
              2.1,
              {{"Panel", {0.03f, 0.5f}, Hex(0x1F2638)}, {"Panel/AdsBtn", {0.85f, 0.5f}, Hex(0x3CC46B)}},
-             {"Panel/Victory", Hex(0xFFD54A)}},
+             {{"Panel/Victory", Hex(0xFFD54A)}}},
         };
         for (const Shot& s : shots) {
             SCOPED_TRACE(std::string(s.name) + " at " + resolution);
             s.open(m);
             frames(static_cast<int>(s.settle * 30) + 2);
-            ASSERT_TRUE(m.IsUIOpened(s.name));
-            engine::Transform* screen = m.GetUITrans(s.name);
+            ASSERT_TRUE(m.IsUIOpened(s.screen));
+            engine::Transform* screen = m.GetUITrans(s.screen);
             ASSERT_TRUE(screen);
             test::RgbaImage image;
             image.rgba = platform->renderer().ReadScreen(image.size);
@@ -165,21 +189,21 @@ TEST_P(ScreensScreenshot, EveryScreenShowsItsPanelButtonsAndTextOverTheLevel) {
                     << p.node << " at (" << at.x << ", " << at.y << ") shows " << got.r << "," << got.g << ","
                     << got.b << ", expected " << p.colour.r << "," << p.colour.g << "," << p.colour.b;
             }
-            {
-                engine::Transform* node = screen->Find(s.text.node);
-                ASSERT_TRUE(node) << s.text.node;
+            for (const TextShows& text : s.texts) {
+                engine::Transform* node = screen->Find(text.node);
+                ASSERT_TRUE(node) << text.node;
                 const auto q = Corners(*node);
                 int near = 0, all = 0;
                 for (float y = q[0].y; y < q[2].y; y += 2)
                     for (float x = q[0].x; x < q[2].x; x += 2) {
                         const glm::ivec3 d =
-                            glm::abs(test::SampleLogical(image, logicalF, {x, y}, 0) - s.text.colour);
+                            glm::abs(test::SampleLogical(image, logicalF, {x, y}, 0) - text.colour);
                         near += std::max({d.r, d.g, d.b}) <= 40;
                         ++all;
                     }
-                ASSERT_GT(all, 0) << s.text.node << " has no area";
-                EXPECT_GE(static_cast<double>(near) / all, s.text.share)
-                    << s.text.node << ": " << near << " of " << all << " sampled pixels show the text colour";
+                ASSERT_GT(all, 0) << text.node << " has no area";
+                EXPECT_GE(static_cast<double>(near) / all, text.share)
+                    << text.node << ": " << near << " of " << all << " sampled pixels show the text colour";
             }
             EXPECT_TRUE(test::MatchesReference(image, "screens/" + resolution + "/" + s.name));
 

@@ -8,6 +8,10 @@
 #include "engine/core/log_capture.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh_renderer.h"
+#include "engine/render/null_renderer.h"
+#include "engine/render/render_components.h"
+#include "engine/render/render_system.h"
+#include "engine/render/render_texture.h"
 #include "engine/scene/method_registry.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/horizontal_layout_group.h"
@@ -237,6 +241,10 @@ TEST_F(LayoutHelpersTest, LanguageVariantsFollowTheDeviceLanguage) {
         bool chinese;
     } cases[] = {{"zh_TW", true}, {"zh_CN", true}, {"zh", true}, {"ja_JP", false}, {"en_US", false}};
     auto material = std::make_shared<engine::Material>();
+    engine::NullRenderer backend;
+    engine::RenderSystem renders(backend);
+    auto chineseSign = std::make_shared<engine::RenderTexture>(64, 32, false);
+    auto otherSign = std::make_shared<engine::RenderTexture>(32, 16, false);
     for (const Case& c : cases) {
         SCOPED_TRACE(c.language);
         setenv("LANGUAGE", c.language, 1);
@@ -267,10 +275,12 @@ TEST_F(LayoutHelpersTest, LanguageVariantsFollowTheDeviceLanguage) {
         renderer->SetSharedMaterial(material);
         auto* multiTex = sign->AddComponent<MultiMatTexture>();
         multiTex->Param = "_SignTex";
-        multiTex->CHNTex = 7;
-        multiTex->ENTex = 9;
+        multiTex->CHNTex = chineseSign;
+        multiTex->ENTex = otherSign;
         sign->SetActive(true);
-        EXPECT_EQ(renderer->material()->GetTexture("_SignTex"), c.chinese ? 7u : 9u);
+        EXPECT_NE(chineseSign->id(), otherSign->id());
+        EXPECT_EQ(renderer->material()->GetTexture("_SignTex"),
+                  c.chinese ? chineseSign->id() : otherSign->id());
         EXPECT_EQ(material->GetTexture("_SignTex"), 0u);  // the shared asset is untouched
 
         multiText->CloseTip();
@@ -291,12 +301,20 @@ TEST_F(LayoutHelpersTest, LanguageVariantsWithoutTheirComponentAreLogged) {
 
 TEST_F(LayoutHelpersTest, TemplatesNameTheHelpersWithTheirBaseFieldsAndMethods) {
     setenv("LANGUAGE", "en_GB", 1);
+    engine::NullRenderer backend;
+    engine::RenderSystem renders(backend);
+    engine::RegisterRenderComponents(engine().registry());
     engine::GameObject* root = Build("ui/Helpers", R"({"name":"Tip","components":[{"type":"RectTransform"},
         {"type":"ImageExt","sprite":"coin","color":[1,0,0,1]},
         {"type":"OurContentSizeFilter","horizontalFit":"PreferredSize"},
         {"type":"AutoHide","HideTime":2,"NeedDestroy":false},
-        {"type":"Text"},{"type":"MultiText","ENTxt":"Tip","ENFontSize":28},
-        {"type":"FloatArrow"}]})");
+        {"type":"FloatArrow"}],
+      "children":[
+        {"name":"Label","components":[{"type":"RectTransform"},
+          {"type":"Text"},{"type":"MultiText","ENTxt":"Tip","ENFontSize":28}]},
+        {"name":"Sign","components":[{"type":"MeshRenderer","materials":[{"shader":"Standard"}]},
+          {"type":"MultiMatTexture","Param":"_SignTex","CHNTex":{"width":64,"height":32,"depth":false},
+           "ENTex":{"width":32,"height":16,"depth":false}}]}]})");
     ASSERT_NE(root, nullptr);
     auto* image = root->GetComponent<engine::Image>();
     ASSERT_NE(dynamic_cast<ImageExt*>(image), nullptr);
@@ -304,9 +322,17 @@ TEST_F(LayoutHelpersTest, TemplatesNameTheHelpersWithTheirBaseFieldsAndMethods) 
     EXPECT_EQ(root->GetComponent<OurContentSizeFilter>()->horizontalFit,
               engine::ContentSizeFitter::FitMode::PreferredSize);
     EXPECT_EQ(root->GetComponent<AutoHide>()->HideTime, 2);
-    EXPECT_EQ(root->GetComponent<engine::Text>()->fontSize(), 28);
-    EXPECT_EQ(engine::MethodRegistry::CallOnObject(*root, "CloseTip"), 1);
-    EXPECT_FALSE(root->activeSelf());
+    engine::Transform* sign = root->transform().Find("Sign");
+    ASSERT_NE(sign, nullptr);
+    auto* multiTex = sign->gameObject().GetComponent<MultiMatTexture>();
+    ASSERT_TRUE(multiTex->CHNTex && multiTex->ENTex);
+    EXPECT_EQ(glm::ivec2(multiTex->CHNTex->width(), multiTex->CHNTex->height()), glm::ivec2(64, 32));
+    EXPECT_EQ(sign->gameObject().GetComponent<engine::MeshRenderer>()->material()->GetTexture("_SignTex"),
+              multiTex->ENTex->id());
+    engine::GameObject& label = root->transform().Find("Label")->gameObject();
+    EXPECT_EQ(label.GetComponent<engine::Text>()->fontSize(), 28);
+    EXPECT_EQ(engine::MethodRegistry::CallOnObject(label, "CloseTip"), 1);
+    EXPECT_FALSE(label.activeSelf());
 }
 
 }  // namespace
