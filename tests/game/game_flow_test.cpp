@@ -10,6 +10,7 @@
 #include "engine/storage/player_prefs.h"
 #include "engine/time/clock.h"
 #include "engine/ui/text.h"
+#include "game/cam_anim.h"
 #include "game/camera_follow.h"
 #include "game/game_manager.h"
 #include "game/level_controller.h"
@@ -188,6 +189,32 @@ TEST_F(GameFlowTest, ShakeMovesNineTimesThenRestoresAndIgnoresARestart) {
     }
     EXPECT_EQ(nagged.frames, plain.frames) << "a second Shake() prolonged the shake";
     EXPECT_EQ(lc->transform().position(), origin);
+}
+
+// The camera frozen by a win stays frozen over the next level's spawn until the start-of-level move ends.
+TEST_F(GameFlowTest, AWinsUnFollowHoldsIntoTheNextLevelUntilTheStartMoveEnds) {
+    game::CameraFollow* follow = game::CameraFollow::Instance.get();
+    ASSERT_TRUE(follow && game::CamAnim::Instance);
+    follow->Following = true;
+    follow->UnFollow();
+    gm_->LoadLevel(2);
+    world_.Frames(3);
+    const engine::vec3 held = follow->transform().position();
+    game::PlayerController* player = game::PlayerController::Instance.get();
+    ASSERT_TRUE(player);
+    EXPECT_EQ(follow->Target.get(), &player->transform());
+    player->transform().SetPosition(player->transform().position() + engine::vec3(2, 0, 3));
+    world_.Frames(30);
+    EXPECT_FALSE(follow->Following);
+    EXPECT_EQ(follow->transform().position(), held) << "the camera followed the new player before the move";
+    game::CamAnim::Instance->Play();
+    world_.Frames(40);
+    EXPECT_TRUE(follow->Following);
+    const engine::vec3 offset = follow->transform().position() - player->transform().position();
+    player->transform().SetPosition(player->transform().position() + engine::vec3(-1, 0, 2));
+    world_.Frames(2);
+    EXPECT_NEAR(glm::distance(follow->transform().position() - player->transform().position(), offset), 0,
+                1e-3f);
 }
 
 TEST_F(GameFlowTest, StartGameSetsTheFlagAndTellsTheHud) {

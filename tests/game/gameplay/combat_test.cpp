@@ -1,7 +1,11 @@
+#include <functional>
+#include <string>
+
 #include "engine/anim/animator.h"
 #include "engine/render/mesh_filter.h"
 #include "game/attack_area.h"
 #include "game/bullet.h"
+#include "game/hiding_obj.h"
 #include "game/patroll_enemy.h"
 #include "tests/game/gameplay/gameplay_fixture.h"
 
@@ -205,6 +209,51 @@ TEST_F(CombatTest, BulletsDieWithTheirLevel) {
     engine::Destroy(level);
     Step(1);
     EXPECT_TRUE(engine::FindObjectsOfType<Bullet>().empty()) << "the shot outlived its level";
+}
+
+// A knife event or a shot whose target is gone deals no damage and fires nothing, yet the ammunition
+// still counts down, past 0 if need be, and the player still turns idle with the spent weapon dropped.
+TEST_F(CombatTest, AStrikeAtAGoneTargetSpendsAmmunitionAndFiresNothing) {
+    struct Case {
+        WeaponType weapon;
+        std::function<void()> event;
+        int& counter;
+    };
+    const Case cases[] = {
+        {WeaponType::Knife, [&] { player->EnemyAttackedByKnife(); }, lc().KnifeNum},
+        {WeaponType::Gun, [&] { player->GunShoot(); }, lc().GunNum},
+        {WeaponType::Rifle, [&] { player->RifleShoot(); }, lc().RifleNum},
+    };
+    auto* bystander = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(4, 0.05f, 0));
+    Step(1);
+    for (const Case& c : cases) {
+        c.counter = 0;
+        player->CurWeaponState = c.weapon;
+        player->CurState = State::Attacking;
+        player->mTarget.reset();
+        const auto used = ui_.Count("WeaponUsed " + std::to_string(int(c.weapon)));
+        c.event();
+        EXPECT_EQ(c.counter, -1) << int(c.weapon) << ": the counter goes below 0";
+        EXPECT_EQ(ui_.Count("WeaponUsed " + std::to_string(int(c.weapon))), used + 1);
+        EXPECT_EQ(player->CurState, State::Idle);
+        EXPECT_EQ(player->CurWeaponState, WeaponType::Empty);
+        EXPECT_TRUE(engine::FindObjectsOfType<Bullet>().empty()) << int(c.weapon) << ": a shot was fired";
+        EXPECT_EQ(bystander->CurState, BaseEnemy::State::Idle) << int(c.weapon) << ": a shot alarmed";
+        EXPECT_EQ(bystander->mCurHp, 3);
+    }
+}
+
+// The knife event tests no state: landing while the player sits in cover, it leaves him idle, still on
+// the hidden layer.
+TEST_F(CombatTest, AKnifeEventInCoverLeavesThePlayerIdleOnTheHiddenLayer) {
+    engine::GameObject* cover = Spawn("LevelObjects/Cover", vec3(20, 0, 0));
+    lc().KnifeNum = 2;
+    player->Hide(*cover->GetComponent<HidingObj>());
+    ASSERT_EQ(player->gameObject().layer(), engine::PhysicsLayers::kHiddenPlayer);
+    player->EnemyAttackedByKnife();
+    EXPECT_EQ(player->CurState, State::Idle);
+    EXPECT_EQ(player->gameObject().layer(), engine::PhysicsLayers::kHiddenPlayer);
+    EXPECT_EQ(lc().KnifeNum, 1);
 }
 
 TEST_F(CombatTest, SetCurWeaponEmptyKeepsTheHand) {

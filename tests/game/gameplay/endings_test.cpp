@@ -45,6 +45,10 @@ TEST_F(EndingsTest, WinRunsItsStepsAndACaptureAfterItDoesNothing) {
     player->OnCaughtByEnemy();
     EXPECT_EQ(player->CurState, State::Win);
     EXPECT_EQ(services::HapticPulseCount(), pulses) << "no haptic pulse during a win";
+    // A second win is not refused: its steps run again.
+    player->ToWin();
+    EXPECT_EQ(ui_.Count("Open FinishUI"), 2);
+    EXPECT_EQ(ui_.Count("Close GameUI"), 2);
 }
 
 TEST_F(EndingsTest, CaptureCagesFollowersAndOpensTheFailScreenAfterTwoSeconds) {

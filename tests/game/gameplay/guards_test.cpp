@@ -1,8 +1,12 @@
+#include <functional>
 #include "engine/nav/nav_mesh_agent.h"
 #include "game/eye_area.h"
 #include "game/idle_enemy.h"
 #include "game/look_around_enemy.h"
+
+#include "engine/time/time.h"
 #include "game/patroll_enemy.h"
+#include "game/scene_money_drop_item.h"
 #include "game/spy_cam.h"
 #include "tests/game/gameplay/gameplay_fixture.h"
 
@@ -67,6 +71,59 @@ TEST_F(GuardsTest, ARevivedPlayerIsNotDetectedDuringTheGraceAndIsAfterIt) {
     Seconds(2.0);
     EXPECT_EQ(player->CurState, PlayerController::State::Dead);
     EXPECT_FALSE(player->InReviveGrace()) << "a capture ends the grace";
+}
+
+// A chase ends when a wall comes between, when the player leaves the cone, and
+// when the player hides; beyond striking distance none of them catches him.
+TEST_F(GuardsTest, AChaseIsLostBehindAWallOutOfTheConeAndWhileHiding) {
+    if (!NavReady()) GTEST_SKIP() << "the navigation layer builds no nav mesh yet";
+    engine::GameObject* cover = Spawn("LevelObjects/Cover", vec3(-30, 0, 0));
+    HidingObj& spot = *cover->GetComponent<HidingObj>();
+    struct Case {
+        const char* what;
+        std::function<void(BaseEnemy&)> escape;
+    };
+    const Case cases[] = {
+        {"a wall between",
+         [&](BaseEnemy& g) {
+             const vec3 mid = (g.transform().position() + player->transform().position()) * 0.5f;
+             Wall(vec3(mid.x, 1.25f, mid.z), vec3(4, 2.5f, 0.2f));
+         }},
+        {"out of the cone",
+         [&](BaseEnemy& g) { player->transform().SetPosition(g.transform().position() + vec3(7, 0, 0)); }},
+        {"hiding", [&](BaseEnemy&) { player->Hide(spot); }},
+    };
+    float x = 0;
+    for (const Case& c : cases) {
+        player->transform().SetPosition(vec3(x, 0.05f, 0));
+        auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(x, 0.05f, 7.5f), 180);
+        Step(1);
+        ASSERT_EQ(g->CurState, GState::Attack) << c.what;
+        c.escape(*g);
+        Step(3);
+        EXPECT_NE(g->CurState, GState::Attack) << c.what << ": the chase went on";
+        EXPECT_NE(player->CurState, PlayerController::State::Dead) << c.what;
+        if (player->CurState == PlayerController::State::Hiding) player->LeaveHide(spot);
+        engine::Destroy(&g->gameObject());
+        x += 20;
+    }
+}
+
+// A guard killed by the player drops exactly four coins and shakes the level once.
+TEST_F(GuardsTest, AGuardsDeathDropsFourCoinsAndShakesTheLevel) {
+    auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, -6));
+    Step(1);
+    auto* lc = level->GetComponent<LevelController>();
+    const auto coins = engine::FindObjectsOfType<SceneMoneyDropItem>().size();
+    g->OnAttackByPlayer(1);
+    EXPECT_EQ(engine::FindObjectsOfType<SceneMoneyDropItem>().size(), coins) << "a hit that does not kill";
+    EXPECT_FALSE(lc->mShaking);
+    g->OnAttackByPlayer(5);
+    EXPECT_EQ(g->CurState, GState::Dead);
+    EXPECT_TRUE(lc->mShaking);
+    EXPECT_EQ(engine::FindObjectsOfType<SceneMoneyDropItem>().size(), coins + 4);
+    g->OnAttackByPlayer(5);  // the dead take no hits
+    EXPECT_EQ(engine::FindObjectsOfType<SceneMoneyDropItem>().size(), coins + 4);
 }
 
 TEST_F(GuardsTest, HidingInCoverIsNotSeenAndLeavingItInSightIs) {
@@ -232,6 +289,54 @@ TEST_F(GuardsTest, PatrolVisitsItsPointsInOrder) {
     }
     ASSERT_GE(visited.size(), 4u);
     for (size_t i = 1; i < visited.size(); ++i) EXPECT_EQ(visited[i], (visited[i - 1] + 1) % 3);
+}
+
+// An alarm that pulls a patroller off its round, on its way to the third point, sends it back to the
+// first point afterwards, not to where it was going.
+TEST_F(GuardsTest, APatrollerInterruptedAtItsThirdPointRestartsAtItsFirst) {
+    if (!NavReady()) GTEST_SKIP() << "the navigation layer builds no nav mesh yet";
+    level->GetComponent<LevelController>()->IsGameStart = false;
+    std::vector<engine::GameObject*> points;
+    for (vec3 at : {vec3(10, 0, 10), vec3(10, 0, 14), vec3(14, 0, 14)}) {
+        points.push_back(engine::CreateGameObject("P"));
+        points.back()->transform().SetPosition(at);
+    }
+    auto* g = SpawnGuard<PatrollEnemy>("PatrollEnemy", vec3(10, 0.05f, 10));
+    for (auto* p : points) g->PatrollPoint.push_back(&p->transform());
+    for (int i = 0; i < 60 * 12 && g->mPatrolIndex != 2; ++i) Step(1);
+    ASSERT_EQ(g->mPatrolIndex, 2) << "never set out for the third point";
+    g->OnCamCatchPlayer(vec3(6, 0, 14));
+    ASSERT_EQ(g->CurState, GState::OnSpyCamCatch);
+    for (int i = 0; i < 60 * 6 && g->CurState != GState::Patroll; ++i) Step(1);
+    ASSERT_EQ(g->CurState, GState::Patroll);
+    EXPECT_EQ(g->mPatrolIndex, 0);
+    for (int i = 0; i < 60 * 8; ++i) {
+        Step(1);
+        if (g->mPatrolIndex != 0) break;
+    }
+    EXPECT_EQ(g->mPatrolIndex, 1) << "the round did not go on from its first point";
+}
+
+// A look-around guard pulled off its post walks back and starts a new sweep there, to the left first.
+TEST_F(GuardsTest, ALookAroundGuardPulledAwayStartsANewSweep) {
+    if (!NavReady()) GTEST_SKIP() << "the navigation layer builds no nav mesh yet";
+    level->GetComponent<LevelController>()->IsGameStart = false;
+    auto* g = SpawnGuard<LookAroundEnemy>("LookAroundEnemy", vec3(-10, 0.05f, 10));
+    Seconds(0.5);
+    ASSERT_TRUE(g->mArrived);
+    // Wait for the right-hand half of a sweep.
+    for (int i = 0; i < 60 * 10 && g->mSweepLeft; ++i) Step(1);
+    ASSERT_FALSE(g->mSweepLeft);
+    g->OnCamCatchPlayer(vec3(-10, 0, 15));
+    const float pulled = engine::Time::realtimeSinceStartup();
+    for (int i = 0; i < 60 * 6 && g->CurState != GState::Idle; ++i) Step(1);
+    ASSERT_EQ(g->CurState, GState::Idle);
+    EXPECT_FALSE(g->mArrived) << "back at idle before walking back";
+    for (int i = 0; i < 60 * 8 && !g->mArrived; ++i) Step(1);
+    ASSERT_TRUE(g->mArrived);
+    EXPECT_TRUE(g->mSweepLeft) << "the new sweep starts to the left";
+    EXPECT_GT(g->mSweepStartTime, pulled + 3.0f);
+    EXPECT_LT(glm::distance(g->transform().position(), g->mPost), 1.0f) << "the sweep starts off its post";
 }
 
 }  // namespace

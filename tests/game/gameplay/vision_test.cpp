@@ -131,7 +131,7 @@ TEST_F(VisionTest, TheNearFieldIsTwoFainterWedgesBesideTheConeCutByWalls) {
     EXPECT_LT(fan.NearAlpha, 1.0f);
 }
 
-TEST_F(VisionTest, SecurityCameraConeIsStrictAndHasNoRange) {
+TEST_F(VisionTest, SecurityCameraConeIsStrictAndHasNoRangeNorWallTest) {
     level->GetComponent<LevelController>()->IsGameStart = true;
     PlayerController* p = SpawnPlayer(vec3(0, 0.05f, 0));
     Step(2);
@@ -140,8 +140,10 @@ TEST_F(VisionTest, SecurityCameraConeIsStrictAndHasNoRange) {
     auto* spy = engine::CreateGameObject("Cam")->AddComponent<SpyCam>();
     spy->ForwardSimbal = &apex->transform();
     auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(50, 0.05f, 50));
+    // A wall between the camera and the player hides nothing from it.
+    Wall(vec3(0, 1.25f, -50), vec3(10, 2.5f, 0.4f));
     Step(1);
-    EXPECT_EQ(g->CurState, BaseEnemy::State::OnSpyCamCatch) << "on the axis at 100 m";
+    EXPECT_EQ(g->CurState, BaseEnemy::State::OnSpyCamCatch) << "on the axis at 100 m, behind a wall";
     for (auto& e : BaseEnemy::Snapshot())
         if (e) engine::Destroy(&e->gameObject());
     Step(1);
