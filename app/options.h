@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <cstdio>
 #include <optional>
 #include <string>
 
@@ -22,7 +23,9 @@ struct Options {
     std::string contentOverlay;
 };
 
-// Parses the command line; returns an exit code when the program should stop at once (help, errors).
-std::optional<int> ParseOptions(int argc, char** argv, Options& out);
+// Parses the command line; returns an exit code when the program should stop at once: 0 after
+// --help, 2 after a bad command line, which is told on `errors` in one line naming the option, the
+// values it takes and the value given.
+std::optional<int> ParseOptions(int argc, char** argv, Options& out, std::FILE* errors = stderr);
 
 }  // namespace app

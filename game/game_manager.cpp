@@ -1,6 +1,7 @@
 #include "game/game_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/resources.h"
@@ -43,6 +44,7 @@ void GameManager::Start() {
 }
 
 void GameManager::startUp() {
+    PlayerData::Instance().ClampStored();
     AgentManager::Instance().Load();
     SkinManager::Instance().Load();
     LoadLevel(PlayerData::Instance().CurLevel());
@@ -101,7 +103,7 @@ void GameManager::LoadLevel(int level) {
 
 void GameManager::ToNext() {
     PlayerData& pd = PlayerData::Instance();
-    pd.SetCurLevel(pd.CurLevel() + 1);
+    pd.SetCurLevel(engine::SaturatingAdd(pd.CurLevel(), 1));
     LoadLevel(pd.CurLevel());
 }
 

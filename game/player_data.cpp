@@ -1,5 +1,7 @@
 #include "game/player_data.h"
 
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/scene/engine.h"
 #include "engine/storage/player_prefs.h"
@@ -74,6 +76,34 @@ void PlayerData::StoreFirst(bool v) {
 void PlayerData::SetFirst(bool v) {
     StoreFirst(v);
     engine::Engine::Current().LoadScene(0);
+}
+
+namespace {
+
+void ClampInt(const char* key, int low) {
+    if (!PlayerPrefs::HasKey(key)) return;
+    const int stored = PlayerPrefs::GetInt(key, low);
+    if (stored >= low) return;
+    engine::Log::Warning("PlayerData: stored ", key, " ", stored, " is below ", low, "; ", low, " is used");
+    (void)PlayerPrefs::SetInt(key, low);  // a failed save is reported by the store
+}
+
+}  // namespace
+
+void PlayerData::ClampStored() {
+    ClampInt(prefs::kCurLevel, 1);
+    ClampInt(prefs::kCurGold, 0);
+    ClampInt(prefs::kCurGem, 0);
+    ClampInt(prefs::kPlayCounts, 0);
+    if (PlayerPrefs::HasKey(prefs::kCurSkinProgress)) {
+        // Past 1 is left alone: the win screen starts the next skin from there.
+        const float stored = PlayerPrefs::GetFloat(prefs::kCurSkinProgress, 0.0f);
+        if (!std::isfinite(stored) || stored < 0.0f) {
+            engine::Log::Warning("PlayerData: stored ", prefs::kCurSkinProgress, " ", stored,
+                                 " is not a progress; 0 is used");
+            (void)PlayerPrefs::SetFloat(prefs::kCurSkinProgress, 0.0f);
+        }
+    }
 }
 
 bool PlayerData::Debugger() const {

@@ -38,6 +38,11 @@ class PlayerData {
     // Stores the flag, then GameManager.InitMMO and GameManager.LoadLevel(CurLevel).
     void SetDebugger(bool v);
 
+    // Brings stored values back into their ranges (level from 1; coins, gems, play count and skin
+    // progress from 0; a progress that is not a number to 0), logging each one changed. Run once at start-up, before play reads
+    // them: a damaged or edited save must not start play with negative coins.
+    void ClampStored();
+
     // The revive of the current attempt has been used; in memory only.
     bool HasRevived = false;
 

@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "engine/core/saturating.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
@@ -21,7 +22,7 @@ void SceneCashItem::OnTriggerEnter(engine::GameObject& other) {
     mStartPos = transform().position();
     mStartScale = transform().localScale();
     PlayerData& data = PlayerData::Instance();
-    data.SetCurGold(data.CurGold() + Num);
+    data.SetCurGold(engine::SaturatingAdd(data.CurGold(), Num));
     level_services::RefreshGameUI();
 }
 

@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/saturating.h"
 #include "engine/physics/rigidbody.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/resources.h"
@@ -82,7 +83,7 @@ void SceneMoneyDropItem::OnCollisionEnter(engine::GameObject& other) {
     if (!level_services::IsPlayerNode(other)) return;
     engine::Log::Debug("coin picked up: +", Num);
     PlayerData& data = PlayerData::Instance();
-    data.SetCurGold(data.CurGold() + Num);
+    data.SetCurGold(engine::SaturatingAdd(data.CurGold(), Num));
     CurGot += Num;
     level_services::RefreshGameUI();
     ReturnToPool();

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <mutex>
 
+#include "engine/core/web_address.h"
 #include "engine/java/java_class.h"
 #include "engine/java/java_proxy.h"
 #include "engine/java/java_vm.h"
@@ -60,16 +61,8 @@ void NativeSdkHost::SetUrlOpener(std::function<bool(const std::string&)> opener)
 }
 
 bool NativeSdkHost::OpenUrl(const std::string& url) {
-    auto lower = [](std::string s) {
-        for (char& c : s) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
-        return s;
-    };
-    const std::string head = lower(url.substr(0, 8));
-    const bool web = head.rfind("http://", 0) == 0 || head.rfind("https://", 0) == 0;
-    bool clean = url.size() > 8;
-    for (unsigned char c : url) clean = clean && c > 0x20 && c != 0x7F;
-    if (!web || !clean) {
-        NBGDebugger::LogError("refused to open '" + url + "': only plain http and https addresses open");
+    if (engine::Status s = engine::WebAddress::Check(url); !s) {
+        NBGDebugger::LogError("refused to open '" + url.substr(0, 200) + "': " + s.message());
         return false;
     }
     std::function<bool(const std::string&)> opener;

@@ -1,6 +1,7 @@
 #include "sdk/nbg_sdk_manager.h"
 
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "sdk/nbg_sdk_native.h"
 #include "sdk/sdk_prefs.h"
 #include "sdk/static_other_config.h"
@@ -35,7 +36,14 @@ void NBGSDKManager::InitSDK(Action _initCallback) {
     if (mInitialised) return;
     mSDK->InitSDK(std::move(_initCallback));
     mInitialised = true;
-    mLoginCount(mLoginCount() + 1);
+    // Stored counts come back into range before they count on.
+    for (const char* key : {kLoginCountKey, kPassCountKey}) {
+        if (const int stored = SdkPrefs::GetInt(key, 0); stored < 0) {
+            engine::Log::Warning("SDK: stored ", key, " ", stored, " is below 0; 0 is used");
+            SdkPrefs::SetInt(key, 0);
+        }
+    }
+    mLoginCount(engine::SaturatingAdd(mLoginCount(), 1));
     GetChannel();
 }
 
@@ -99,7 +107,7 @@ void NBGSDKManager::LevelStart(int _level) {
 }
 bool NBGSDKManager::LevelEnd(const std::string& _level, StageResult _stageResult) {
     mSDK->LevelEnd(_level, _stageResult);
-    if (_stageResult == StageResult::StageSucc) mPassCount(mPassCount() + 1);
+    if (_stageResult == StageResult::StageSucc) mPassCount(engine::SaturatingAdd(mPassCount(), 1));
     return true;
 }
 bool NBGSDKManager::LevelEnd(int _level, StageResult _stageResult) {

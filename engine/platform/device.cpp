@@ -6,6 +6,7 @@
 #include <cstdlib>
 
 #include "engine/core/log.h"
+#include "engine/core/web_address.h"
 
 #ifndef SS_BUILD_ID
 #define SS_BUILD_ID "dev"
@@ -85,18 +86,9 @@ void Device::SetUrlOpener(std::function<bool(const std::string&)> opener) {
 }
 
 bool Device::OpenURL(const std::string& url) {
-    std::string lower;
-    for (char c : url.substr(0, 8))
-        lower.push_back(static_cast<char>(std::tolower(static_cast<unsigned char>(c))));
-    if (!StartsWith(lower, "http://") && !StartsWith(lower, "https://")) {
-        Log::Error("OpenURL: only http and https addresses are opened: '", url, "'");
+    if (Status s = WebAddress::Check(url); !s) {
+        Log::Error("OpenURL: refused '", url.substr(0, 200), "': ", s.message());
         return false;
-    }
-    for (unsigned char c : url) {
-        if (c <= 0x20 || c == 0x7f) {
-            Log::Error("OpenURL: address has spaces or control characters: '", url, "'");
-            return false;
-        }
     }
     if (Opener()) return Opener()(url);
     if (SDL_OpenURL(url.c_str()) != 0) {

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
+
+#include "engine/core/log_capture.h"
+
 #include "engine/storage/player_prefs.h"
 #include "game/agent_manager.h"
 #include "game/prefs_keys.h"
@@ -94,6 +98,34 @@ TEST(PlayerData, FiveWinsOfOneFifthReachTheOfferThresholdAfterARestart) {
     for (int i = 0; i < 5; ++i) expected += 0.2f;
     EXPECT_EQ(pd.CurSkinProgress(), expected);
     engine::Storage::Close();
+}
+
+TEST(PlayerData, StoredValuesOutOfRangeAreBroughtBackAtStartUp) {
+    test::GameWorld world;
+    game::PlayerData& pd = game::PlayerData::Instance();
+    PlayerPrefs::SetInt(prefs::kCurLevel, -3);
+    PlayerPrefs::SetInt(prefs::kCurGold, -5);
+    PlayerPrefs::SetInt(prefs::kCurGem, std::numeric_limits<int>::min());
+    PlayerPrefs::SetInt(prefs::kPlayCounts, -1);
+    PlayerPrefs::SetFloat(prefs::kCurSkinProgress, std::numeric_limits<float>::quiet_NaN());
+    engine::LogCapture log;
+    pd.ClampStored();
+    EXPECT_EQ(pd.CurLevel(), 1);
+    EXPECT_EQ(pd.CurGold(), 0);
+    EXPECT_EQ(pd.CurGem(), 0);
+    EXPECT_EQ(pd.playCounts(), 0);
+    EXPECT_EQ(pd.CurSkinProgress(), 0.0f);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 5);
+
+    // Values in range, and keys never stored, are left as they are.
+    PlayerPrefs::SetInt(prefs::kCurLevel, std::numeric_limits<int>::max());
+    PlayerPrefs::SetFloat(prefs::kCurSkinProgress, 1.2f);
+    PlayerPrefs::DeleteKey(prefs::kCurGold);
+    pd.ClampStored();
+    EXPECT_EQ(pd.CurLevel(), std::numeric_limits<int>::max());
+    EXPECT_EQ(pd.CurSkinProgress(), 1.2f);
+    EXPECT_FALSE(PlayerPrefs::HasKey(prefs::kCurGold));
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning), 5);
 }
 
 TEST(PlayerData, QuitStoresFirstWithoutLoadingAScene) {

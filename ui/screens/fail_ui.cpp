@@ -1,6 +1,7 @@
 #include "ui/screens/fail_ui.h"
 
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
 #include "game/device_language.h"
@@ -150,7 +151,7 @@ void FailUI::onNoThanksBtnClicked(engine::Transform*, const std::any&) {
         gm->LoadLevel(data.CurLevel());
     else
         Log::Error("FailUI: no GameManager to restart the level");
-    data.SetplayCounts(data.playCounts() + 1);
+    data.SetplayCounts(engine::SaturatingAdd(data.playCounts(), 1));
     auto* sdk = nodes::Sdk(kScreen);
     if (sdk) sdk->LevelEnd(data.CurLevel(), sdk::StageResult::StageRetry);
     sdk::AdsUtils::PlayInterstitial(sdk::NBGIVAdPositionName::stage_end, true, nullptr);

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "engine/ui/image.h"
 #include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
@@ -90,8 +91,8 @@ void FinishUI::OnOpen(const ScreenArgs& param) {
         }
         sdk->ShowNative(rect, nullptr, texts::kWinNativePos);
     }
-    data.SetCurLevel(data.CurLevel() + 1);
-    data.SetplayCounts(data.playCounts() + 1);
+    data.SetCurLevel(engine::SaturatingAdd(data.CurLevel(), 1));
+    data.SetplayCounts(engine::SaturatingAdd(data.playCounts(), 1));
     if (module) module->PassLevel();
 
     engine::Ref<FinishUI> self(this);
@@ -172,8 +173,8 @@ void FinishUI::payOut(int gems, int coins) {
     paid_ = true;
     nodes::SetActive(mask, true, kScreen);
     PlayerData& data = PlayerData::Instance();
-    if (gems > 0) data.SetCurGem(data.CurGem() + gems);
-    data.SetCurGold(data.CurGold() + coins);
+    if (gems > 0) data.SetCurGem(engine::SaturatingAdd(data.CurGem(), gems));
+    data.SetCurGold(engine::SaturatingAdd(data.CurGold(), coins));
     leftovers::RecycleDroppedCoins();
     if (DiamondBar* c = cash.get()) {
         engine::vec3 from = AdsBtn ? AdsBtn->position() : engine::vec3(0);

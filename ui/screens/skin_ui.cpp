@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/log.h"
+#include "engine/core/saturating.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
 #include "engine/scene/template.h"
@@ -239,7 +240,7 @@ void SkinUI::onAdsBtnClicked(engine::Transform*, const std::any&) {
 void SkinUI::AdsCallback(bool isSuccess) {
     if (!isSuccess) return;
     PlayerData& data = PlayerData::Instance();
-    data.SetCurGold(data.CurGold() + kAdvertCoins);
+    data.SetCurGold(engine::SaturatingAdd(data.CurGold(), kAdvertCoins));
     nodes::SetText(MoneyTxt, std::to_string(data.CurGold()), kScreen);
     if (data.CurGold() >= kPrice) buyState();
 }

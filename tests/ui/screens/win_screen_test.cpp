@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "engine/core/log_capture.h"
 #include "engine/storage/player_prefs.h"
 #include "game/game_manager.h"
@@ -207,6 +209,27 @@ TEST_F(WinScreenEarly, OtherPlayersPayTheFixedOfferWithAnAdvert) {
     ASSERT_TRUE(Pump([&] { return win->paid(); }));
     EXPECT_EQ(PlayerData::Instance().CurGold(), 700);
     EXPECT_EQ(PlayerData::Instance().CurGem(), 1010);
+}
+
+// Counters at their limits stay there rather than wrapping to negative numbers.
+class WinScreenAtTheLimits : public WinScreen {
+  protected:
+    void Prepare() override {
+        level_ = std::numeric_limits<int>::max();
+        WinScreen::Prepare();
+        engine::PlayerPrefs::SetInt(game::prefs::kCurGold, std::numeric_limits<int>::max() - 50);
+        engine::PlayerPrefs::SetInt(game::prefs::kPlayCounts, std::numeric_limits<int>::max());
+    }
+};
+
+TEST_F(WinScreenAtTheLimits, TheLevelCoinsAndPlayCountHoldAtTheLargestNumber) {
+    FinishUI* win = Win();
+    ASSERT_NE(win, nullptr);
+    EXPECT_EQ(PlayerData::Instance().CurLevel(), std::numeric_limits<int>::max());
+    EXPECT_EQ(PlayerData::Instance().playCounts(), std::numeric_limits<int>::max());
+    Wait(2.05);
+    Tap(win->NoThanksBtn.get());
+    EXPECT_EQ(PlayerData::Instance().CurGold(), std::numeric_limits<int>::max());
 }
 
 class WinScreenFirst : public WinScreen {
