@@ -9,6 +9,16 @@ namespace game {
 
 engine::Ref<CamAnim> CamAnim::Instance;
 
+void CamAnim::Awake() {
+    Instance = this;
+    defaultPosTarget_ = PosTarget;
+}
+
+void CamAnim::ResetForLevel(engine::vec3 offset) {
+    mPlaying = false;
+    PosTarget = offset == engine::vec3(0) ? defaultPosTarget_ : offset;
+}
+
 void CamAnim::Play() {
     if (mPlaying) return;
     mPlaying = true;

@@ -19,10 +19,16 @@ class CamAnim : public engine::Component {
     engine::vec3 mStartPos{0};
     engine::quat mStartRot{1, 0, 0, 0};
 
-    void Awake() override { Instance = this; }
+    void Awake() override;
     void LateUpdate() override;
     void OnDestroy() override;
     void Play();
+    // Stops a move under way and sets the playing offset for the next level: `offset`, or with zero the
+    // template's own.
+    void ResetForLevel(engine::vec3 offset);
+
+  private:
+    engine::vec3 defaultPosTarget_{0};
 };
 
 }  // namespace game

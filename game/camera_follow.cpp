@@ -4,6 +4,18 @@ namespace game {
 
 engine::Ref<CameraFollow> CameraFollow::Instance;
 
+void CameraFollow::Awake() {
+    Instance = this;
+    mainPosition_ = transform().position();
+    mainRotation_ = transform().rotation();
+}
+
+void CameraFollow::ToMainPose(const engine::Transform* levelPose) {
+    Following = false;
+    transform().SetPosition(levelPose ? levelPose->position() : mainPosition_);
+    transform().SetRotation(levelPose ? levelPose->rotation() : mainRotation_);
+}
+
 void CameraFollow::Start() {
     if (!Following) return;
     if (engine::Transform* t = Target.get()) mOffset = transform().position() - t->position();

@@ -7,6 +7,9 @@
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "game/agent_manager.h"
+#include "game/cam_anim.h"
+#include "game/camera_follow.h"
+#include "game/level_camera.h"
 #include "game/patroll_enemy.h"
 #include "game/player_data.h"
 #include "game/resource_paths.h"
@@ -89,6 +92,11 @@ void GameManager::LoadLevel(int level) {
     engine::GameObject* go = engine::Instantiate(*t);
     if (!go) return;
     mCurLevel = go;
+    const LevelCamera* framing = go->GetComponentInChildren<LevelCamera>(true);
+    if (CameraFollow* cam = CameraFollow::Instance.get())
+        cam->ToMainPose(framing ? &framing->transform() : nullptr);
+    if (CamAnim* anim = CamAnim::Instance.get())
+        anim->ResetForLevel(framing ? framing->PlayOffset : engine::vec3(0));
     // The level's colliders are all in place: rays then run on a balanced tree from the first frame.
     if (engine::PhysicsWorld* physics = engine::PhysicsWorld::Current()) physics->OptimizeBroadphase();
 

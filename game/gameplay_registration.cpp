@@ -17,6 +17,7 @@
 #include "game/eye_area.h"
 #include "game/hiding_obj.h"
 #include "game/idle_enemy.h"
+#include "game/level_camera.h"
 #include "game/look_around_enemy.h"
 #include "game/patroll_enemy.h"
 #include "game/player_controller.h"
@@ -124,6 +125,7 @@ void RegisterGameplayComponents(engine::ComponentRegistry& r) {
         .Field("PosTarget", &CamAnim::PosTarget)
         .Field("ForwardTarget", &CamAnim::ForwardTarget)
         .Field("Duration", &CamAnim::Duration);
+    r.Register<LevelCamera>("LevelCamera").Field("PlayOffset", &LevelCamera::PlayOffset);
     r.Register<CamSizeAnim>("CamSizeAnim")
         .Field("ShowCurve", &CamSizeAnim::ShowCurve)
         .Field("HideCurve", &CamSizeAnim::HideCurve)

@@ -73,6 +73,22 @@ TEST_P(LevelWin, ItsRouteReachesTheWinScreen) {
     EXPECT_EQ(game().LevelEnds(), std::vector<std::string>{std::to_string(r.level) + ":0"});
 }
 
+TEST_P(LevelWin, TheMainScreenAfterTheWinShowsTheNextLevelInItsWidePose) {
+    const LevelRoute& r = GetParam();
+    ASSERT_TRUE(StartToMainScreen({.seed = r.seed, .agentLevel = r.agentLevel, .level = r.level}));
+    EXPECT_TRUE(InWidePose()) << "at first boot";
+    ASSERT_TRUE(game().Drive(ParseRoute(r.route), [&] { return Won() || Lost(); }));
+    ASSERT_TRUE(game().WaitUntil([&] { return Won() || Lost(); }, "the end of the level"));
+    ASSERT_TRUE(Won()) << "caught at " << Describe(game().PlayerPosition());
+    game().Wait(0.2);
+    ASSERT_TRUE(game().Tap("FinishUI", "AdsBtn"));
+    const std::string next = "Level" + std::to_string(r.level % 8 + 1);
+    ASSERT_TRUE(
+        game().WaitUntil([&] { return game().LevelName() == next && game().IsOpen("MainUI"); }, next, 8));
+    game().Wait(0.3);
+    EXPECT_TRUE(InWidePose()) << "on " << next << "'s main screen after the win";
+}
+
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelWin, ::testing::ValuesIn(kRoutes),
                          [](const auto& info) { return "Level" + std::to_string(info.param.level); });
 

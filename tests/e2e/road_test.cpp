@@ -122,6 +122,7 @@ TEST_F(E2eTest, CaughtTheFailScreenRevivesByAdvertAndASecondCaptureRestartsTheLe
     EXPECT_FALSE(Lost()) << "a second capture after a revive restarts at once";
     EXPECT_EQ(game().LevelName(), "Level1");
     ASSERT_TRUE(game().WaitUntil([&] { return game().IsOpen("MainUI"); }, "the main screen again"));
+    EXPECT_TRUE(InWidePose()) << "a restart starts from the wide pose, as a first boot does";
     EXPECT_EQ(game().LevelEnds(), (std::vector<std::string>{"1:1", "1:2"}));
     EXPECT_EQ(game::PlayerData::Instance().CurLevel(), 1);
     ASSERT_TRUE(
