@@ -87,11 +87,13 @@ engine::Status World::Build() {
         ConnectServices(saveFolder_.string());
     }
 
-    engine::Resources::ClearCache();
+    const std::vector<std::filesystem::path> previousRoots = engine::Resources::Roots();
     if (options_.contentRoots.empty())
         SetContentRoots(options_.contentOverlay);
     else
         engine::Resources::SetRoots(options_.contentRoots);
+    if (!options_.keepContentCache || engine::Resources::Roots() != previousRoots)
+        engine::Resources::ClearCache();
 
     // A failed start is kept by the bridge: the SDK then falls back to its inert interface. Once the
     // JVM runs, the same thread warms it up for the SDK's first calls while the rest is built.
@@ -109,9 +111,12 @@ engine::Status World::Build() {
     }
 
     // The UI's sprites are drawn on the CPU beside the window and GL set-up; nothing reads the atlas
-    // before the UI system installs.
+    // before the UI system installs. Without a platform there is nothing to draw beside.
     std::thread atlasPainter;
-    if (options_.ui) atlasPainter = std::thread([] { engine::SpriteAtlas::Instance().Build(); });
+    if (options_.ui && options_.display != WorldOptions::Display::None)
+        atlasPainter = std::thread([] { engine::SpriteAtlas::Instance().Build(); });
+    else if (options_.ui)
+        engine::SpriteAtlas::Instance().Build();
     if (options_.display != WorldOptions::Display::None) {
         engine::PlatformOptions po;
         po.headless = options_.display == WorldOptions::Display::Headless;
@@ -213,7 +218,7 @@ void World::TearDown() {
     engine::TweenManager::Instance().Clear();
     if (storageOpen_) engine::Storage::Close();
     storageOpen_ = false;
-    engine::Resources::ClearCache();
+    if (!options_.keepContentCache) engine::Resources::ClearCache();
 }
 
 }  // namespace app

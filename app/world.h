@@ -61,6 +61,9 @@ struct WorldOptions {
     std::filesystem::path saveFolder;
     // Off: no save folder and no stored settings (tools that only read content).
     bool storage = true;
+    // Loaded templates and text assets outlive the world when its successor reads the same roots
+    // (benchmarks of a start-up with warm caches); otherwise they are dropped at teardown.
+    bool keepContentCache = false;
     glm::ivec2 logicalSize{1080, 1920};
     // Offscreen and headless runs: the PNG written after `frames` presented frames (0: none).
     std::string screenshotPath;

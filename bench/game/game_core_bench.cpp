@@ -6,23 +6,12 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/registration.h"
-#include "engine/audio/audio_system.h"
+#include "app/world.h"
 #include "engine/core/log.h"
-#include "engine/physics/physics_world.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/resources.h"
-#include "engine/scene/template.h"
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
-#include "engine/time/time.h"
-#include "engine/ui/null_texture_sink.h"
-#include "engine/ui/ui_system.h"
-#include "game/coroutine_tool.h"
 #include "game/game_manager.h"
-#include "game/music_manager.h"
-#include "game/register_game_components.h"
-#include "ui/register_ui_screens.h"
 #include "ui/screens/ui_manager.h"
 
 namespace {
@@ -42,55 +31,42 @@ struct Save {
     }
 };
 
-// An engine with its physics and the UI installed (no textures are made); `ui` must go before the
-// engine does, and `physics` after it.
-std::unique_ptr<engine::Engine> MakeEngine(engine::ManualClock*& clock, std::unique_ptr<engine::UiSystem>& ui,
-                                           std::unique_ptr<engine::PhysicsWorld>& physics) {
-    static engine::NullTextureSink textures;
-    auto c = std::make_unique<engine::ManualClock>();
-    clock = c.get();
-    auto e = std::make_unique<engine::Engine>(std::move(c));
-    app::RegisterAllComponents(e->registry());
-    physics = engine::PhysicsWorld::Install(*e);
-    engine::UiSystem::Options o;
-    o.textures = &textures;
-    ui = engine::UiSystem::Install(*e, o);
-    return e;
-}
-
-void SetRoots() {
-    engine::Resources::SetRoots(
-        {fs::path(SHADOWSTEP_SOURCE_DIR) / "content", fs::path(SHADOWSTEP_BUILD_DIR) / "content"});
+// The systems of a headless start-up: no platform, no audio, the UI making no textures. The stored
+// settings are opened once for the whole benchmark, and loaded content stays cached between worlds.
+std::unique_ptr<app::World> MakeWorld() {
+    app::WorldOptions o;
+    o.storage = false;
+    o.keepContentCache = true;
+    o.contentRoots = {fs::path(SHADOWSTEP_SOURCE_DIR) / "content",
+                      fs::path(SHADOWSTEP_BUILD_DIR) / "content"};
+    auto world = app::BuildWorld(o);
+    return world ? std::move(*world) : nullptr;
 }
 
 // Scene load, the SDK's answer (no JVM: the inert answer) and the first level with GameUI and MainUI,
 // content caches warm as after the first run of the process.
 void BM_StartUpToMainScreen(benchmark::State& state) {
     engine::Log::SetMinLevel(engine::LogLevel::Error);
-    SetRoots();
     Save save;
     for (auto _ : state) {
-        engine::ManualClock* clock = nullptr;
-        std::unique_ptr<engine::UiSystem> uiSystem;
-        std::unique_ptr<engine::PhysicsWorld> physics;
-        auto e = MakeEngine(clock, uiSystem, physics);
-        game::CoroutineTool::ResetInstance();
-        game::MusicManager::ResetInstance();
-        ui::UIManager::SetInstance(nullptr);
-        e->LoadSceneNow("Main");
+        std::unique_ptr<app::World> world = MakeWorld();
+        if (!world) {
+            state.SkipWithError("the world could not be built");
+            break;
+        }
+        engine::ManualClock* clock = world->manualClock();
+        engine::Engine& e = world->engine();
+        e.LoadSceneNow("Main");
         // The SDK's answer comes from its own thread in real time: the wait is bounded by the wall clock.
         const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
         while (!ui::UIManager::Instance().IsUIOpened("MainUI") &&
                std::chrono::steady_clock::now() < deadline) {
             clock->Advance(1.0 / 60);
-            e->Frame();
+            e.Frame();
         }
         const bool opened = ui::UIManager::Instance().IsUIOpened("MainUI");
         state.PauseTiming();
-        ui::UIManager::SetInstance(nullptr);
-        uiSystem.reset();
-        e.reset();
-        physics.reset();
+        world.reset();
         state.ResumeTiming();
         // Skipped with the timer running, and the loop left at once, as the library requires.
         if (!opened) {
@@ -105,14 +81,14 @@ BENCHMARK(BM_StartUpToMainScreen)->Unit(benchmark::kMillisecond);
 // the end of each frame.
 void BM_LoadLargestLevel(benchmark::State& state) {
     engine::Log::SetMinLevel(engine::LogLevel::Error);
-    SetRoots();
     Save save;
-    engine::ManualClock* clock = nullptr;
-    std::unique_ptr<engine::UiSystem> uiSystem;
-    std::unique_ptr<engine::PhysicsWorld> physics;
-    auto e = MakeEngine(clock, uiSystem, physics);
-    game::CoroutineTool::ResetInstance();
-    ui::UIManager::SetInstance(nullptr);
+    std::unique_ptr<app::World> world = MakeWorld();
+    if (!world) {
+        state.SkipWithError("the world could not be built");
+        return;
+    }
+    engine::ManualClock* clock = world->manualClock();
+    engine::Engine* e = &world->engine();
     e->LoadSceneNow("Main");
     for (int i = 0; i < 3; ++i) {
         clock->Advance(1.0 / 60);
@@ -149,8 +125,6 @@ void BM_LoadLargestLevel(benchmark::State& state) {
         state.ResumeTiming();
     }
     state.SetLabel("Level" + std::to_string(largest));
-    ui::UIManager::SetInstance(nullptr);
-    uiSystem.reset();
 }
 BENCHMARK(BM_LoadLargestLevel)->Unit(benchmark::kMicrosecond);
 

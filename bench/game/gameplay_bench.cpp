@@ -14,8 +14,7 @@
 #include <random>
 #include <string>
 
-#include "app/registration.h"
-#include "engine/anim/animation.h"
+#include "app/world.h"
 #include "engine/nav/nav_mesh_surface.h"
 #include "engine/physics/box_collider.h"
 #include "engine/physics/physics_layers.h"
@@ -24,7 +23,6 @@
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
-#include "engine/storage/storage.h"
 #include "engine/time/clock.h"
 #include "game/eye_area.h"
 #include "game/level_controller.h"
@@ -38,27 +36,27 @@ namespace fs = std::filesystem;
 // their fans' reach, so that they look but never chase. Walls stand between the rows, so that fans are
 // clipped, and `extraWalls` more are strewn over a floor grown to keep their density constant.
 struct World {
-    engine::ManualClock* clock;
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::PhysicsWorld> physics;
+    std::unique_ptr<app::World> world;
+    engine::ManualClock* clock = nullptr;
+    engine::Engine* engine = nullptr;
+    engine::PhysicsWorld* physics = nullptr;
     fs::path data;
     int guards = 0;
     bool playerSpawned = false;
     bool navBuilt = false;
 
     World(int guardCount, int extraWalls = 0) {
-        auto c = std::make_unique<engine::ManualClock>();
-        clock = c.get();
-        engine = std::make_unique<engine::Engine>(std::move(c));
-        engine::Resources::SetRoots(
-            {fs::path(SHADOWSTEP_SOURCE_DIR) / "content", fs::path(SHADOWSTEP_BUILD_DIR) / "content"});
         data = fs::temp_directory_path() / ("ss-bench-" + std::to_string(::getpid()));
         fs::create_directories(data);
-        (void)engine::Storage::Open(data);
-        engine::DefinePhysicsLayers();
-        physics = engine::PhysicsWorld::Install(*engine);
-        engine::InstallAnimation(*engine);
-        app::RegisterAllComponents(engine->registry());
+        app::WorldOptions o;
+        o.ui = false;
+        o.saveFolder = data;
+        o.contentRoots = {fs::path(SHADOWSTEP_SOURCE_DIR) / "content",
+                          fs::path(SHADOWSTEP_BUILD_DIR) / "content"};
+        world = std::move(*app::BuildWorld(o));
+        clock = world->manualClock();
+        engine = &world->engine();
+        physics = world->physics();
 
         const int columns = std::max(1, static_cast<int>(std::ceil(std::sqrt(guardCount * 2.0))));
         const int rows = (guardCount + columns - 1) / columns;
@@ -103,9 +101,7 @@ struct World {
         physics->OptimizeBroadphase();
     }
     ~World() {
-        engine.reset();
-        physics.reset();
-        engine::Storage::Close();
+        world.reset();
         fs::remove_all(data);
     }
     engine::GameObject* Spawn(const char* path, engine::vec3 pos) {

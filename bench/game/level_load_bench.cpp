@@ -6,20 +6,15 @@
 #include <filesystem>
 #include <memory>
 
-#include "app/registration.h"
+#include "app/world.h"
 #include "engine/core/log.h"
-#include "engine/physics/physics_world.h"
 #include "engine/scene/engine.h"
-#include "engine/scene/resources.h"
-#include "engine/storage/storage.h"
-#include "engine/time/clock.h"
 #include "game/agent_manager.h"
 #include "game/camera_follow.h"
 #include "game/game_manager.h"
 #include "game/skin_manager.h"
 #include "game/virtual_camera.h"
 #include "ui/hud/hud_manager.h"
-#include "ui/screens/ui_manager.h"
 
 namespace {
 
@@ -27,20 +22,21 @@ namespace fs = std::filesystem;
 
 struct World {
     fs::path dir = fs::temp_directory_path() / "shadowstep-level-bench";
-    std::unique_ptr<engine::Engine> engine;
-    std::unique_ptr<engine::PhysicsWorld> physics;
+    std::unique_ptr<app::World> world;
+    engine::Engine* engine = nullptr;
     game::GameManager* gm = nullptr;
 
     World() {
         fs::remove_all(dir);
         fs::create_directories(dir);
-        engine::Storage::Open(dir);
-        engine::Resources::SetRoots(
-            {fs::path(SHADOWSTEP_SOURCE_DIR) / "content", fs::path(SHADOWSTEP_BUILD_DIR) / "content"});
-        engine = std::make_unique<engine::Engine>(std::make_unique<engine::ManualClock>());
-        app::RegisterAllComponents(engine->registry());
-        physics = engine::PhysicsWorld::Install(*engine);
-        ui::UIManager::SetInstance(nullptr);
+        app::WorldOptions o;
+        o.ui = false;
+        o.animation = false;
+        o.saveFolder = dir;
+        o.contentRoots = {fs::path(SHADOWSTEP_SOURCE_DIR) / "content",
+                          fs::path(SHADOWSTEP_BUILD_DIR) / "content"};
+        world = std::move(*app::BuildWorld(o));
+        engine = &world->engine();
         game::AgentManager::Instance().Load();
         game::SkinManager::Instance().Load();
         engine::Scene& s = engine->scene();
@@ -51,10 +47,7 @@ struct World {
         gm = s.CreateObject("GameManager")->AddComponent<game::GameManager>();
     }
     ~World() {
-        ui::UIManager::SetInstance(nullptr);
-        physics.reset();
-        engine.reset();
-        engine::Storage::Close();
+        world.reset();
         fs::remove_all(dir);
     }
 };
