@@ -151,6 +151,8 @@ engine::Status World::Build() {
         clock = std::move(manual);
     }
     engine_ = std::make_unique<engine::Engine>(std::move(clock));
+    // The game's one scene is scene number 0, which the first flag's setter reloads.
+    engine_->SetSceneList({"Main"});
     RegisterAllComponents(engine_->registry());
     if (options_.physics) physics_ = engine::PhysicsWorld::Install(*engine_);
     engine::PrimitivePoser::SetClipSource(AnimatorClipOf);

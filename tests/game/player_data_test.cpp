@@ -8,6 +8,7 @@
 
 #include "engine/storage/player_prefs.h"
 #include "game/agent_manager.h"
+#include "game/game_manager.h"
 #include "game/prefs_keys.h"
 #include "game/skin_manager.h"
 #include "tests/game/game_world.h"
@@ -135,6 +136,24 @@ TEST(PlayerData, QuitStoresFirstWithoutLoadingAScene) {
     world.engine().Quit();
     EXPECT_FALSE(game::PlayerData::Instance().First());
     EXPECT_EQ(world.engine().activeSceneName(), "Main");
+}
+
+// Setting the first flag stores it and reloads scene number 0: the scene's objects are made again.
+TEST(PlayerData, SettingFirstStoresItAndReloadsTheFirstScene) {
+    test::GameWorld world;
+    ASSERT_TRUE(world.engine().LoadSceneNow("Main"));
+    world.Frame();
+    engine::Ref<game::GameManager> before = game::GameManager::Instance;
+    ASSERT_TRUE(before);
+    for (bool v : {true, false}) {
+        game::PlayerData::Instance().SetFirst(v);
+        EXPECT_EQ(PlayerPrefs::GetInt(prefs::kFirst, -1), v ? 1 : 0);
+        world.Frames(3);
+        EXPECT_EQ(world.engine().activeSceneName(), "Main");
+        EXPECT_FALSE(before) << "the scene was not reloaded";
+        ASSERT_TRUE(game::GameManager::Instance);
+        before = game::GameManager::Instance;
+    }
 }
 
 }  // namespace

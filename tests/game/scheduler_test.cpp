@@ -97,6 +97,22 @@ TEST_F(SchedulerTest, KeyedCallbacksFollowTheKeyRules) {
     EXPECT_EQ(log_.size(), 3u);
 }
 
+// A keyed callback that stops itself and a later key during the pass: the pass runs to its end over the
+// table it began with, and both are gone from the next pass on while the others go on.
+TEST_F(SchedulerTest, AKeyedStopDuringItsOwnPassTakesEffectFromTheNextPass) {
+    Tool().StartCoroutine("a", [&] {
+        log_.push_back("a");
+        Tool().StopCoroutine("b");
+        Tool().StopCoroutine("a");
+    });
+    Tool().StartCoroutine("b", [&] { log_.push_back("b"); });
+    Tool().StartCoroutine("c", [&] { log_.push_back("c"); });
+    world_.Frame();
+    EXPECT_EQ(log_, (std::vector<std::string>{"a", "b", "c"}));
+    world_.Frames(2);
+    EXPECT_EQ(log_, (std::vector<std::string>{"a", "b", "c", "c", "c"}));
+}
+
 TEST_F(SchedulerTest, TickUntilTrueAndStoppedUpdatesEndAsSpecified) {
     int ticks = 0, stops = 0;
     Tool().StartUpdate(

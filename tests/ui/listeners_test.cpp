@@ -247,11 +247,21 @@ TEST_F(ListenerTest, UpdateComponentCallsBackInWholeMultiplesOfItsFrame) {
     world_.Frame(0.01);  // the first frame after switching on calls back at once
     ASSERT_EQ(calls.size(), 1u);
     EXPECT_FLOAT_EQ(calls[0], 0.5f);
-    // Frame lengths are capped at 0.1 s: drive the accumulator past 1.2 s of frames directly.
+    // A frame of 2.4 periods gives one call of two periods and keeps the rest: with a 0.5 s period, a
+    // 1.2 s frame calls back with 1.0 and keeps 0.2. Frames are capped at 0.1 s, so the period is
+    // scaled down by ten.
+    u->TimeFrame = 0.05f;
     u->OnEnable();
     calls.clear();
-    for (int i = 0; i < 7; ++i) world_.Frame(0.1);
-    EXPECT_EQ(calls.size(), 2u);
+    world_.Frame(0.07);  // 0.05 from the switch-on and 0.07: 2.4 periods
+    ASSERT_EQ(calls.size(), 1u);
+    EXPECT_NEAR(calls[0], 0.1f, 1e-6f);
+    EXPECT_NEAR(u->accumulator(), 0.02f, 1e-6f);
+    world_.Frame(0.02);
+    EXPECT_EQ(calls.size(), 1u) << "0.04 s is below one period";
+    world_.Frame(0.01);
+    ASSERT_EQ(calls.size(), 2u);
+    EXPECT_NEAR(calls[1], 0.05f, 1e-6f);
 }
 
 TEST_F(ListenerTest, PressHideHidesItsObjectAtTheFirstPress) {

@@ -1,6 +1,8 @@
 #include <functional>
 #include "engine/nav/nav_mesh_agent.h"
 #include "game/eye_area.h"
+#include "game/hiding_obj.h"
+#include "game/hostage.h"
 #include "game/idle_enemy.h"
 #include "game/look_around_enemy.h"
 
@@ -14,6 +16,7 @@ using namespace game;
 using engine::vec2;
 using engine::vec3;
 using GState = BaseEnemy::State;
+using State = PlayerController::State;
 
 namespace {
 
@@ -337,6 +340,42 @@ TEST_F(GuardsTest, ALookAroundGuardPulledAwayStartsANewSweep) {
     EXPECT_TRUE(g->mSweepLeft) << "the new sweep starts to the left";
     EXPECT_GT(g->mSweepStartTime, pulled + 3.0f);
     EXPECT_LT(glm::distance(g->transform().position(), g->mPost), 1.0f) << "the sweep starts off its post";
+}
+
+// With the player out of sight, a guard that sees the followers kills them one strike each, the strikes
+// at least 1.0 s apart.
+TEST_F(GuardsTest, AGuardKillsTheFollowersItSeesOneStrikeASecondApart) {
+    if (!NavReady()) GTEST_SKIP() << "the navigation layer builds no nav mesh yet";
+    engine::GameObject* cover = Spawn("LevelObjects/Cover", vec3(0, 0, 0));
+    player->Hide(*cover->GetComponent<HidingObj>());
+    auto follower = [&](const char* name, vec3 at) {
+        engine::GameObject* go = engine::CreateGameObject(name);
+        go->transform().SetPosition(at);
+        engine::GameObject* cage = engine::CreateGameObject("Cage", &go->transform());
+        cage->SetActive(false);
+        auto* h = go->AddComponent<Hostage>();
+        h->mCage = cage;
+        h->safe = true;
+        player->hostages.push_back(h);
+        return h;
+    };
+    Hostage* a = follower("A", vec3(20, 0.05f, 7));
+    Hostage* b = follower("B", vec3(20.8f, 0.05f, 6.5f));
+    auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(20, 0.05f, 10), 180);
+    std::vector<float> strikes;
+    int last = -1;
+    for (int i = 0; i < 60 * 5 && !(a->dead && b->dead); ++i) {
+        Step(1);
+        const int act = g->action();
+        if (act == 2 && last != 2) strikes.push_back(engine::Time::time());
+        last = act;
+    }
+    EXPECT_TRUE(a->dead && b->dead);
+    EXPECT_EQ(player->CurState, State::Hiding) << "the hidden player was struck";
+    ASSERT_EQ(strikes.size(), 2u);
+    EXPECT_GE(strikes[1] - strikes[0], 1.0f - 1e-3f);
+    EXPECT_LT(strikes[1] - strikes[0], 1.2f) << "the second strike waited for more than its cooldown";
+    EXPECT_TRUE(player->hostages.empty());
 }
 
 }  // namespace

@@ -132,6 +132,61 @@ TEST_F(PlayerStatesTest, ACoverTakesThePlayersColourAndEachMeshKeepsItsOwn) {
     }
 }
 
+// The shipped wall and crawl zone, through their contacts: walking into the wall blends the player in,
+// sliding along it while pressing picks the slide pose by side and releasing the stick its still pose;
+// walking away ends it. The crawl zone's trigger makes the player crawl, still or moving, and leaving
+// it stands him up.
+TEST_F(PlayerStatesTest, AShippedWallAndCrawlZoneMetByWalking) {
+    engine::GameObject* wall = Spawn("LevelObjects/CamoWall", vec3(20, 0, 0));
+    wall->transform().SetLocalScale({1, 2.5f, 6});
+    engine::GameObject* zone = Spawn("LevelObjects/CrawlZone", vec3(0, 0, 20));
+    // The stick's axes for a world direction.
+    auto stick = [&](vec3 d) { return vec2(glm::dot(d, player->Right), glm::dot(d, player->Forward)); };
+    auto walk = [&](vec3 d, double seconds) {
+        player->StartMove();
+        player->SetMoving(stick(d));
+        Seconds(seconds);
+    };
+    player->transform().SetPosition({18.6f, 0.05f, 0});
+    Step(1);
+    walk({0.3f, 0, 0}, 0.4);
+    ASSERT_EQ(player->CurState, State::ColorChanged) << "walking into the wall did not blend in";
+    EXPECT_EQ(ColorChangeObj::Atoutched.size(), 1u);
+    EXPECT_EQ(player->gameObject().layer(), engine::PhysicsLayers::kHiddenPlayer);
+    struct Slide {
+        vec3 along;
+        int sliding, still;
+    };
+    for (Slide sl : {Slide{{0, 0, 1}, 4, 6}, Slide{{0, 0, -1}, 5, 7}}) {
+        walk(sl.along * 0.4f + vec3(0.15f, 0, 0), 0.2);
+        ASSERT_EQ(player->CurState, State::ColorChanged);
+        EXPECT_EQ(player->action(), sl.sliding) << "sliding " << sl.along.z;
+        player->EndMove();
+        Step(2);
+        EXPECT_EQ(player->action(), sl.still) << "still after sliding " << sl.along.z;
+    }
+    walk({-1, 0, 0}, 0.5);
+    player->EndMove();
+    Step(2);
+    EXPECT_NE(player->CurState, State::ColorChanged) << "walking away did not end the blend";
+    EXPECT_EQ(player->gameObject().layer(), engine::PhysicsLayers::kPlayer);
+    EXPECT_TRUE(ColorChangeObj::Atoutched.empty());
+
+    player->transform().SetPosition({0, 0.05f, 20});
+    Step(2);
+    ASSERT_EQ(player->CurState, State::Crawl) << "entering the crawl zone";
+    EXPECT_EQ(player->action(), 2);
+    walk({0, 0, 0.05f}, 0.1);
+    EXPECT_EQ(player->CurState, State::Crawl);
+    EXPECT_EQ(player->action(), 3) << "crawling on";
+    player->EndMove();
+    player->transform().SetPosition({0, 0.05f, 30});
+    Step(3);
+    EXPECT_NE(player->CurState, State::Crawl);
+    EXPECT_TRUE(ColorChangeObjCrawl::Atoutched.empty());
+    EXPECT_TRUE(zone->activeSelf());
+}
+
 TEST_F(PlayerStatesTest, HidingSpotFadeIsUnclampedAndReversesFromWhereItStood) {
     engine::GameObject* c = Spawn("LevelObjects/Cover", vec3(10, 0, 0));
     HidingObj& h = *c->GetComponent<HidingObj>();

@@ -21,7 +21,6 @@
 #include "tests/game/gameplay/gameplay_fixture.h"
 #include "tests/game/levels/level_world.h"
 #include "ui/screens/screen_bridge.h"
-#include "ui/widgets/widget_registration.h"
 
 namespace {
 
@@ -250,7 +249,6 @@ class Level7Door : public gameplay_test::GameplayFixture {
   protected:
     void SetUp() override {
         GameplayFixture::SetUp();
-        ui::InstallWidgetAnimation(engine());
         game::UiBridge::Install(&screens_);
     }
     // Whether the nav mesh leads from the hall into the side room all the way.

@@ -8,7 +8,6 @@
 #include "ui/hud/hud_manager.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/ui_manager.h"
-#include "ui/widgets/widget_registration.h"
 
 namespace hud_test {
 
@@ -18,7 +17,6 @@ class HudWorld {
   public:
     // False when the level or its screens did not come up.
     bool Start() {
-        ui::InstallWidgetAnimation(world_.engine());
         if (!world_.engine().LoadSceneNow("Main")) return false;
         engine::GameObject* camObject = engine::FindGameObject("Main Camera");
         if (!camObject) return false;
