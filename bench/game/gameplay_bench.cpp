@@ -189,6 +189,12 @@ void BM_FirstFramesAfterLoad(benchmark::State& state) {
         state.ResumeTiming();
     }
 }
-BENCHMARK(BM_FirstFramesAfterLoad)->ArgName("settled")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+// Each iteration builds a world untimed, so the count is fixed rather than grown to a minimum time.
+BENCHMARK(BM_FirstFramesAfterLoad)
+    ->ArgName("settled")
+    ->Arg(0)
+    ->Arg(1)
+    ->Iterations(5)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -110,6 +110,92 @@ void BM_Raycast1000_BulletRayTest(benchmark::State& state) {
 }
 BENCHMARK(BM_Raycast1000_BulletRayTest)->Arg(60)->Arg(100)->Arg(200)->Unit(benchmark::kMicrosecond);
 
+// The same rays after the level's first steps, on the tree they leave (`stepped`), and after the
+// rebuild a level load makes (`settled`).
+void SteppedLevel(Level& level, bool settled) {
+    if (settled) level.world->OptimizeBroadphase();
+    for (int i = 0; i < 4; ++i) level.world->Step(0.02f);
+}
+
+void BM_Raycast1000_OursStepped(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)));
+    SteppedLevel(level, state.range(1) != 0);
+    auto rays = ViewFanRays(1000);
+    int hits = 0;
+    for (auto _ : state) {
+        RaycastHit hit;
+        for (const Ray& r : rays) hits += level.world->Raycast(r.origin, r.dir, 8, L::kGuardSightMask, &hit);
+        benchmark::DoNotOptimize(hits);
+    }
+    state.counters["tree_depth"] = level.world->broadphaseDepth();
+}
+BENCHMARK(BM_Raycast1000_OursStepped)
+    ->ArgNames({"colliders", "settled"})
+    ->ArgsProduct({{200, 1700}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+void BM_Raycast1000_BulletRayTestStepped(benchmark::State& state) {
+    Level level(static_cast<int>(state.range(0)));
+    SteppedLevel(level, state.range(1) != 0);
+    auto rays = ViewFanRays(1000);
+    int hits = 0;
+    for (auto _ : state) {
+        RaycastHit hit;
+        for (const Ray& r : rays)
+            hits += level.world->RaycastBulletReference(r.origin, r.dir, 8, L::kGuardSightMask, &hit);
+        benchmark::DoNotOptimize(hits);
+    }
+}
+BENCHMARK(BM_Raycast1000_BulletRayTestStepped)
+    ->ArgNames({"colliders", "settled"})
+    ->ArgsProduct({{200, 1700}, {0, 1}})
+    ->Unit(benchmark::kMicrosecond);
+
+// View fans of 60 rays over 60 degrees and 8 m, from 20 spots of the level: as one fan query each, ray
+// by ray through our path, and ray by ray through Bullet's rayTest.
+enum class FanPath { Fan, OursPerRay, BulletPerRay };
+
+void BM_ViewFan20x60(benchmark::State& state) {
+    const auto path = static_cast<FanPath>(state.range(1));
+    Level level(static_cast<int>(state.range(0)));
+    SteppedLevel(level, true);
+    auto origins = ViewFanRays(20);
+    std::vector<vec3> dirs(60);
+    std::vector<float> lengths(60);
+    double total = 0;
+    for (auto _ : state) {
+        for (const Ray& o : origins) {
+            for (int i = 0; i < 60; ++i)
+                dirs[static_cast<size_t>(i)] =
+                    math::AngleAxis(-30.0f + static_cast<float>(i), math::Up()) * o.dir;
+            if (path == FanPath::Fan) {
+                level.world->RaycastFan(o.origin, dirs, 8, L::kViewFanMask, lengths);
+            } else {
+                RaycastHit hit;
+                for (int i = 0; i < 60; ++i) {
+                    const vec3& d = dirs[static_cast<size_t>(i)];
+                    const bool got =
+                        path == FanPath::OursPerRay
+                            ? level.world->Raycast(o.origin, d, 8, L::kViewFanMask, &hit)
+                            : level.world->RaycastBulletReference(o.origin, d, 8, L::kViewFanMask, &hit);
+                    lengths[static_cast<size_t>(i)] = got ? hit.distance : 8;
+                }
+            }
+            for (float l : lengths) total += l;
+        }
+        benchmark::DoNotOptimize(total);
+    }
+    state.counters["us_per_fan"] =
+        benchmark::Counter(20.0 * static_cast<double>(state.iterations()) / 1e6,
+                           benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_ViewFan20x60)
+    ->ArgNames({"colliders", "path"})
+    ->ArgsProduct({{200, 1700},
+                   {static_cast<int>(FanPath::Fan), static_cast<int>(FanPath::OursPerRay),
+                    static_cast<int>(FanPath::BulletPerRay)}})
+    ->Unit(benchmark::kMicrosecond);
+
 // One physics step of a level with 30 kinematic guards walking and the player's dynamic body.
 void BM_Step30KinematicAgents(benchmark::State& state) {
     Level level(150);  // 60 % walls of 150 colliders, 30 guards

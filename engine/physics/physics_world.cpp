@@ -63,6 +63,15 @@ float DampingFromDrag(float drag) {
 
 enum class EventKind : uint8_t { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };
 
+// A shape that some ray of a fan may hit, with its bounds and bounding sphere.
+struct FanCandidate {
+    const WorldShape* shape;
+    vec3 lo, hi;
+    vec3 center;  // of the bounding sphere, relative to the fan's origin
+    float radius2;
+    float near;  // distance from the fan's origin to the bounding sphere
+};
+
 }  // namespace
 
 // ---------------------------------------------------------------------------------------------------
@@ -178,6 +187,7 @@ struct PhysicsWorld::Impl {
     std::vector<BodyRec> bodies;
     std::vector<int> freeBodies;
     bool attachPending = false;
+    std::vector<FanCandidate> fanCandidates;  // RaycastFan's, kept for their capacity
     int optimizeSteps = 0;  // steps after OptimizeBroadphase that rebuild the tree if the fixed set grew
     size_t colliderCount = 0, bodyCount = 0;
 
@@ -1023,12 +1033,11 @@ void PhysicsWorld::RaycastFan(const vec3& origin, std::span<const vec3> directio
         lo = glm::min(lo, end);
         hi = glm::max(hi, end);
     }
-    struct Candidate {
-        const WorldShape* shape;
-        vec3 lo, hi;
-    };
+    // Candidates nearest first: a ray stops looking once the next one starts beyond its closest hit.
+    using Candidate = FanCandidate;
     struct Callback : btBroadphaseAabbCallback {
-        Callback(Impl& w, const vec3& o, uint32_t m) : w(w), o(o), m(m) {}
+        Callback(Impl& w, const vec3& o, uint32_t m, std::vector<Candidate>& out)
+            : w(w), o(o), m(m), out(out) {}
         bool process(const btBroadphaseProxy* proxy) override {
             auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
             if (Impl::IsBodyObject(obj)) {
@@ -1042,27 +1051,41 @@ void PhysicsWorld::RaycastFan(const vec3& origin, std::span<const vec3> directio
         void Take(int slot) {
             const ColliderRec& rec = w.colliders[static_cast<size_t>(slot)];
             if (rec.trigger || !(w.LayerBit(rec) & m) || ShapeQuery::Contains(rec.world, o)) return;
-            Candidate c{&rec.world, vec3(0), vec3(0)};
+            Candidate c{};
+            c.shape = &rec.world;
             ShapeQuery::Bounds(rec.world, c.lo, c.hi);
-            // Padded so that the bounds test never rejects a ray the exact test would accept.
+            // Padded so that the bounds tests never reject a ray the exact test would accept.
             c.lo -= vec3(1e-4f);
             c.hi += vec3(1e-4f);
+            c.center = (c.lo + c.hi) * 0.5f - o;
+            const float radius = glm::length(c.hi - c.lo) * 0.5f;
+            c.radius2 = radius * radius;
+            c.near = std::max(0.0f, glm::length(c.center) - radius);
             out.push_back(c);
         }
         Impl& w;
         vec3 o;
         uint32_t m;
-        std::vector<Candidate> out;
-    } cb(w, origin, mask);
+        std::vector<Candidate>& out;
+    };
+    std::vector<Candidate>& candidates = w.fanCandidates;
+    candidates.clear();
+    Callback cb(w, origin, mask, candidates);
     w.broadphase.aabbTest(ToBt(lo), ToBt(hi), cb);
-    if (cb.out.empty()) return;
+    if (candidates.empty()) return;
+    std::sort(candidates.begin(), candidates.end(),
+              [](const Candidate& a, const Candidate& b) { return a.near < b.near; });
     for (size_t i = 0; i < n; ++i) {
         const vec3 d = math::Normalize(directions[i]);
         if (d == vec3(0)) continue;
         vec3 inv;
         for (int k = 0; k < 3; ++k) inv[k] = d[k] == 0.0f ? BT_LARGE_FLOAT : 1.0f / d[k];
         float best = maxDistance;
-        for (const Candidate& c : cb.out) {
+        for (const Candidate& c : candidates) {
+            if (c.near > best) break;
+            // The bounding sphere, then the bounds.
+            const float along = glm::dot(c.center, d);
+            if (glm::dot(c.center, c.center) - along * along > c.radius2) continue;
             vec3 t0 = (c.lo - origin) * inv, t1 = (c.hi - origin) * inv;
             vec3 tmin = glm::min(t0, t1), tmax = glm::max(t0, t1);
             float enter = std::max({0.0f, tmin.x, tmin.y, tmin.z});
