@@ -187,8 +187,8 @@ engine::Status World::Build() {
         audioInstalled_ = true;
     }
 
-    // The renderer builds its pipelines while the JVM may still be starting.
-    if (platform_) platform_->renderSystem().WarmUp();
+    // The first frame builds only the pipelines it draws; the rest are built ahead of the next frames.
+    if (platform_) platform_->renderSystem().WarmUpOverFrames();
     if (jvmReady.valid()) jvmReady.wait();
     return engine::Status::Ok();
 }

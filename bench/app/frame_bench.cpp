@@ -4,8 +4,11 @@
 // offscreen driver, GL on the software rasteriser, finished on the GPU before the clock stops); the
 // headless frame is the simulation and the UI's own work with the null renderer. Each frame steps the
 // fixed 1/60 s of a 60 Hz frame. frame_bench_window and frame_bench_headless are this file built
-// for each kind. budget_ratio is the mean frame over the 16.7 ms budget.
+// for each kind. budget_ratio is the mean frame over the 16.7 ms budget; process_cpu_ms is the CPU
+// of every thread of the process per frame.
 #include <benchmark/benchmark.h>
+
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
@@ -22,6 +25,12 @@ namespace {
 constexpr bool kWindow = FRAME_BENCH_WINDOW;
 
 using Clock = std::chrono::steady_clock;
+
+double ProcessCpuSeconds() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 // The program boots once per process (a second boot in one process is not supported: the JVM and the
 // game's singletons live for the process), so each executable measures one kind of frame. The session
@@ -58,6 +67,7 @@ void BM_Level8PlayFrame(benchmark::State& state) {
     }
     std::vector<double> times;
     times.reserve(1 << 14);
+    const double cpu0 = ProcessCpuSeconds();
     for (auto _ : state) {
         const Clock::time_point t0 = Clock::now();
         s->PlayFrame();
@@ -69,12 +79,16 @@ void BM_Level8PlayFrame(benchmark::State& state) {
         return;
     }
     if (times.empty()) return;
+    // Every thread of the process: the rasteriser's and the JVM's as well as the game's.
+    state.counters["process_cpu_ms"] =
+        1000 * (ProcessCpuSeconds() - cpu0) / static_cast<double>(times.size());
     double sum = 0;
     for (double t : times) sum += t;
     std::sort(times.begin(), times.end());
     constexpr double kBudget = 1.0 / 60.0;
     state.counters["budget_ratio"] = sum / static_cast<double>(times.size()) / kBudget;
     state.counters["p95_ms"] = 1000 * times[times.size() * 95 / 100];
+    state.counters["p99_ms"] = 1000 * times[times.size() * 99 / 100];
     state.counters["max_ms"] = 1000 * times.back();
 }
 BENCHMARK(BM_Level8PlayFrame)->UseRealTime()->Unit(benchmark::kMillisecond);

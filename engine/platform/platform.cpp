@@ -1,5 +1,9 @@
 #include "engine/platform/platform.h"
 
+#include <algorithm>
+#include <cmath>
+#include <string>
+
 #include <SDL2/SDL.h>
 
 #include <charconv>
@@ -87,6 +91,14 @@ std::unique_ptr<Platform> Platform::Create(const PlatformOptions& options, std::
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 8);
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     glm::ivec2 size = screenshot ? options.logical : options.window;
+    // The software rasteriser runs as many threads as the machine has cores, which costs more in
+    // hand-offs than it saves on a paced frame of a small window: one thread per 540 x 960 of pixels,
+    // from 1 to 4, unless LP_NUM_THREADS is set. Hardware drivers ignore it.
+    {
+        const double pixels = static_cast<double>(size.x) * static_cast<double>(size.y);
+        const int threads = std::clamp(static_cast<int>(std::ceil(pixels / (540.0 * 960.0))), 1, 4);
+        setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
+    }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (screenshot ? 0 : SDL_WINDOW_RESIZABLE);
     p->sdl_->window = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                        size.x, size.y, flags);

@@ -78,57 +78,89 @@ void RenderSystem::CollectItems(const Camera& camera, std::vector<DrawItem>& opa
     });
 }
 
-void RenderSystem::WarmUp() {
-    backend_.BeginFrame(Screen::drawableSize(), Screen::viewport(), Screen::logicalSize());
-    backend_.SetLight(Light::Current());
-    std::shared_ptr<const Mesh> box = Primitives::Get(PrimitiveType::Box);
-    std::vector<std::shared_ptr<Material>> materials;
-    std::vector<DrawItem> opaque, transparent;
-    for (const Shader& shader : Shader::All()) {
-        if (shader.fullScreen) continue;
-        auto m = std::make_shared<Material>(&shader);
-        DrawItem item{box.get(), 0, m.get(), glm::mat4(1.0f), Color(1.0f), 0, 0};
-        (m->IsTransparent() ? transparent : opaque).push_back(item);
-        // An opaque shader is drawn blended too when its colour is see-through.
-        if (!m->IsTransparent()) transparent.push_back(item);
-        materials.push_back(std::move(m));
-    }
-    CameraView view;
-    view.view = glm::lookAt(vec3(0, 0, -3), vec3(0), vec3(0, 1, 0));
-    view.projection = glm::perspective(glm::radians(60.0f), 1.0f, 0.1f, 10.0f);
-    backend_.DrawCamera(view, opaque, transparent);
+int RenderSystem::WarmUpStepCount() {
+    return static_cast<int>(Shader::All().size()) + kUiWarmUpSteps;
+}
 
-    // Every stencil use, with and without clipping and colour writes, on a nearest-filtered texture
-    // and on a linear one.
+void RenderSystem::WarmUp() {
+    warmUpNext_ = -1;
+    for (int step = 0; step < WarmUpStepCount(); ++step) WarmUpStep(step);
+}
+
+void RenderSystem::WarmUpOverFrames() {
+    warmUpNext_ = 0;
+    warmUpSkip_ = 1;  // the first frame draws only itself
+}
+
+// Step i < shader count: shader i on a box, untextured and textured, opaque and blended. The last steps:
+// every stencil use of the UI, with and without clipping and colour writes, on a nearest-filtered
+// texture and on a linear one. Each step is a throwaway frame of its own.
+void RenderSystem::WarmUpStep(int step) {
+    const int shaders = static_cast<int>(Shader::All().size());
+    if (step < 0 || step >= WarmUpStepCount()) return;
     const uint8_t texel[4] = {255, 255, 255, 255};
-    const TextureId textures[] = {backend_.CreateTexture(1, 1, texel, false),
-                                  backend_.CreateTexture(1, 1, texel, true)};
+    if (step < shaders && Shader::All()[static_cast<size_t>(step)].fullScreen) return;
+    backend_.BeginFrame(Screen::drawableSize(), Screen::viewport(), Screen::logicalSize());
+    if (step < shaders) {
+        const Shader& shader = Shader::All()[static_cast<size_t>(step)];
+        backend_.SetLight(Light::Current());
+        std::shared_ptr<const Mesh> box = Primitives::Get(PrimitiveType::Box);
+        const TextureId texture = backend_.CreateTexture(1, 1, texel, true);
+        std::vector<std::shared_ptr<Material>> materials;
+        std::vector<DrawItem> opaque, transparent;
+        for (bool textured : {false, true}) {
+            auto m = std::make_shared<Material>(&shader);
+            if (textured) m->SetTexture(Material::kMainTex, texture);
+            DrawItem item{box.get(), 0, m.get(), glm::mat4(1.0f), Color(1.0f), 0, 0};
+            (m->IsTransparent() ? transparent : opaque).push_back(item);
+            // An opaque shader is drawn blended too when its colour is see-through.
+            if (!m->IsTransparent()) transparent.push_back(item);
+            materials.push_back(std::move(m));
+        }
+        CameraView view;
+        view.view = glm::lookAt(vec3(0, 0, -3), vec3(0), vec3(0, 1, 0));
+        view.projection = glm::perspective(glm::radians(60.0f), 1.0f, 0.1f, 10.0f);
+        backend_.DrawCamera(view, opaque, transparent);
+        backend_.EndFrame();
+        backend_.DestroyTexture(texture);
+        return;
+    }
+    const bool linear = step - shaders == 1;
+    const TextureId texture = backend_.CreateTexture(1, 1, texel, linear);
     UiDrawList list;
     list.vertices = {{0, 0, 0, 0, 255, 255, 255, 255},
                      {8, 0, 1, 0, 255, 255, 255, 255},
                      {8, 8, 1, 1, 255, 255, 255, 255},
                      {0, 8, 0, 1, 255, 255, 255, 255}};
     list.indices = {0, 1, 2, 0, 2, 3};
-    for (TextureId texture : textures)
-        for (UiStencil stencil :
-             {UiStencil::None, UiStencil::Write, UiStencil::Test, UiStencil::Clear, UiStencil::TestNotEqual})
-            for (bool clip : {false, true})
-                for (bool colorWrite : {true, false})
-                    list.commands.push_back({.texture = texture,
-                                             .firstIndex = 0,
-                                             .indexCount = 6,
-                                             .clip = clip,
-                                             .clipW = 8,
-                                             .clipH = 8,
-                                             .stencil = stencil,
-                                             .stencilRef = 1,
-                                             .colorWrite = colorWrite});
+    for (UiStencil stencil :
+         {UiStencil::None, UiStencil::Write, UiStencil::Test, UiStencil::Clear, UiStencil::TestNotEqual})
+        for (bool clip : {false, true})
+            for (bool colorWrite : {true, false})
+                list.commands.push_back({.texture = texture,
+                                         .firstIndex = 0,
+                                         .indexCount = 6,
+                                         .clip = clip,
+                                         .clipW = 8,
+                                         .clipH = 8,
+                                         .stencil = stencil,
+                                         .stencilRef = 1,
+                                         .colorWrite = colorWrite});
     backend_.SubmitUi(list);
     backend_.EndFrame();
-    for (TextureId texture : textures) backend_.DestroyTexture(texture);
+    backend_.DestroyTexture(texture);
 }
 
 void RenderSystem::DrawScene() {
+    if (warmUpNext_ >= 0) {
+        // One warm-up step ahead of the frame; the frame then begins afresh over it.
+        if (warmUpSkip_ > 0) {
+            --warmUpSkip_;
+        } else {
+            WarmUpStep(warmUpNext_++);
+            if (warmUpNext_ >= WarmUpStepCount()) warmUpNext_ = -1;
+        }
+    }
     backend_.BeginFrame(Screen::drawableSize(), Screen::viewport(), Screen::logicalSize());
     backend_.SetLight(Light::Current());
     cameras_ = Camera::allCameras();

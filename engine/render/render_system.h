@@ -26,11 +26,15 @@ class RenderSystem {
 
     // BeginFrame on the backend with the Screen's current sizes, then every camera.
     void DrawScene();
-    // Draws one throwaway frame that uses every shader and UI drawing state once, so that a backend which
+    // Draws throwaway frames that use every shader and UI drawing state once, so that a backend which
     // builds its pipelines on first use (a software rasteriser compiles each state's code) does that
-    // now, while start-up waits on other work, rather than in the first frames shown. Nothing is
-    // presented; the next frame clears everything.
+    // before those states are first shown. Nothing is presented; the next frame clears everything.
+    // WarmUp does it all now; WarmUpOverFrames leaves the first frame to build only what it draws, and
+    // does one step ahead of each later frame until all are done.
     void WarmUp();
+    void WarmUpOverFrames();
+    bool warmingUp() const { return warmUpNext_ >= 0; }
+    static int WarmUpStepCount();
     // Draws the submitted UI lists and closes the frame on the backend.
     void EndFrame() { backend_.EndFrame(); }
     // Adds DrawScene to the engine's Draw stage; returns the stage id.
@@ -41,7 +45,11 @@ class RenderSystem {
                       std::vector<DrawItem>& transparent);
 
   private:
+    static constexpr int kUiWarmUpSteps = 2;  // the UI's states on a nearest and on a linear texture
+    void WarmUpStep(int step);
     Renderer& backend_;
+    int warmUpNext_ = -1;  // the next step, or -1 when none is due
+    int warmUpSkip_ = 0;   // frames to draw before the next step
     uint64_t serial_;
     RenderSystem* previous_;
     std::vector<DrawItem> opaque_, transparent_;

@@ -12,6 +12,7 @@
 #include "engine/render/null_renderer.h"
 #include "engine/render/primitives.h"
 #include "engine/render/render_components.h"
+#include "engine/render/render_system.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -144,6 +145,53 @@ TEST_F(RenderSmoke, TransparentFanBlendsOverTheFloor) {
     BuildFan(*FindGameObject("Fan")->GetComponent<MeshFilter>(), 60, 2.0f, 5.0f);
     Frame();
     EXPECT_EQ(At(110, 200), glm::ivec4(255, 255, 255, 255));
+}
+
+// The warm-up steps drawn ahead of frames never show, whatever the camera clears, and the screen is
+// black where no camera clears it.
+TEST_F(RenderSmoke, WarmUpOverFramesLeavesEveryFrameAsDrawn) {
+    Load(kBoxScene);
+    auto* cam = FindGameObject("Main Camera")->GetComponent<Camera>();
+    for (CameraClear clear : {CameraClear::SolidColor, CameraClear::Depth, CameraClear::Nothing}) {
+        cam->clearFlags = clear;
+        Frame();
+        const std::vector<uint8_t> reference = pixels;
+        if (clear != CameraClear::SolidColor) {
+            EXPECT_EQ(At(2, 2), glm::ivec4(0, 0, 0, 255));
+        }
+        platform->renderSystem().WarmUpOverFrames();
+        const int steps = RenderSystem::WarmUpStepCount();
+        for (int i = 0; i <= steps; ++i) {
+            EXPECT_TRUE(platform->renderSystem().warmingUp()) << "frame " << i;
+            Frame();
+            EXPECT_EQ(pixels, reference) << "clear " << static_cast<int>(clear) << ", frame " << i;
+        }
+        EXPECT_FALSE(platform->renderSystem().warmingUp());
+    }
+    cam->SetEnabled(false);
+    Frame();
+    EXPECT_EQ(At(135, 240), glm::ivec4(0, 0, 0, 255));
+}
+
+// A textured material is shaded through its texture, an untextured one without sampling; a white
+// texture gives the untextured colour exactly.
+TEST_F(RenderSmoke, TexturedAndUntexturedMaterialsShadeAlike) {
+    Load(kBoxScene);
+    Frame();
+    const glm::ivec4 untextured = At(135, 240);
+    Material* m = FindGameObject("Box")->GetComponent<MeshRenderer>()->material();
+    ASSERT_NE(m, nullptr);
+    const uint8_t white[4] = {255, 255, 255, 255}, green[4] = {0, 255, 0, 255};
+    TextureId whiteTex = platform->renderer().CreateTexture(1, 1, white, false);
+    TextureId greenTex = platform->renderer().CreateTexture(1, 1, green, false);
+    m->SetTexture(Material::kMainTex, whiteTex);
+    Frame();
+    EXPECT_EQ(At(135, 240), untextured);
+    m->SetTexture(Material::kMainTex, greenTex);
+    m->SetColor(Color(1));
+    Frame();
+    EXPECT_LT(At(135, 240).r, 10);
+    EXPECT_GT(At(135, 240).g, 100);
 }
 
 TEST_F(RenderSmoke, UiListsDrawOverTheSceneWithClipAndStencil) {
