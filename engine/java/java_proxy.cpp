@@ -52,7 +52,6 @@ jobject ThrowBack(JNIEnv* env, const std::string& message) {
 
 jobject JNICALL NativeInvoke(JNIEnv* env, jobject self, jobject proxy, jobject method, jobjectArray args) {
     InFlight counted;
-    std::atomic_thread_fence(std::memory_order_seq_cst);
     if (JavaVm::Closing()) return nullptr;
     auto jname = static_cast<jstring>(env->CallObjectMethod(method, gJni.methodGetName));
     if (env->ExceptionCheck()) return nullptr;  // goes back to the caller as it is
@@ -172,7 +171,6 @@ jclass ProxyHandlerClass() {
 void WaitForProxyCalls() {
     // Every call that counted itself in returns before the process's statics go, however long its
     // handler takes; a slow one is reported once.
-    std::atomic_thread_fence(std::memory_order_seq_cst);
     const auto slow = std::chrono::steady_clock::now() + std::chrono::seconds(1);
     bool reported = false;
     while (gInFlight.load(std::memory_order_seq_cst) > 0) {

@@ -174,7 +174,9 @@ std::string JavaVm::BridgeJar() {
 }
 
 bool JavaVm::Closing() {
-    return gClosing.load(std::memory_order_acquire);
+    // Sequentially consistent: a proxy call counts itself in and then reads this flag, the exit sets
+    // it and then reads the count, so one of the two always sees the other.
+    return gClosing.load(std::memory_order_seq_cst);
 }
 
 }  // namespace engine
