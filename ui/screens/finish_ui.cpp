@@ -188,6 +188,10 @@ void FinishUI::delayShowNoThanks() {
 }
 
 void FinishUI::NoThanksCloseUI() {
+    if (UIManager::Instance().IsUIOpened(game::screens::kSkinGetUI)) {
+        Invoke("NoThanksCloseUI", kRevealWaitStep);
+        return;
+    }
     sdk::NBGSDKManager* sdk = nodes::Sdk(kScreen);
     if (sdk) sdk->RemoveNative();
     UIManager::Instance().Close(game::screens::kFinishUI, {});

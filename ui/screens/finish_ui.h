@@ -28,6 +28,10 @@ class FinishUI : public UIBase {
     static constexpr float kNoThanksDelay = 2.0f;
     static constexpr float kSkinStepDelay = 0.5f;
     static constexpr float kCloseDelay = 2.0f;
+    // While the skin reveal this screen opened is still up, the close and the next level wait in
+    // steps of this much game time: the reveal is dealt with over the win screen, and the next
+    // level's main screen never opens on top of it.
+    static constexpr float kRevealWaitStep = 0.1f;
     static constexpr float kSkinStep = 0.2f;
     static constexpr float kSkinFillTime = 0.8f;
 
