@@ -1,8 +1,12 @@
 #include "engine/storage/player_prefs.h"
+#include "engine/ui/text.h"
+#include "engine/ui/toggle.h"
+#include "game/cage.h"
 #include "game/game_manager.h"
 #include "game/level_controller.h"
 #include "game/player_controller.h"
 #include "game/prefs_keys.h"
+#include "game/scene_money_drop_item.h"
 #include "tests/ui/screens/screen_world.h"
 #include "ui/screens/fail_ui.h"
 #include "ui/screens/game_ui.h"
@@ -112,6 +116,70 @@ TEST_F(FailScreen, NoThanksRestartsTheSameLevelWithAnInterstitial) {
     ASSERT_TRUE(Pump([&] { return !Journal("showInterstitialAd").empty(); }));
     Wait(5.0);
     EXPECT_TRUE(Journal("showRewardAd").empty()) << "the countdown ended with the screen";
+}
+
+TEST_F(FailScreen, TheRestartClearsTheOldAttemptBeforeTheLevelLoadsAgain) {
+    game::SceneMoneyDropItem::Pool.clear();
+    game::SceneMoneyDropItem::CreateDropItem({30, 0, 30}, 2);
+    ASSERT_EQ(engine::FindObjectsOfType<game::SceneMoneyDropItem>().size(), 2u);
+    // A cage left standing at the root of the scene, and one that belongs to another object.
+    engine::GameObject* rootCage = engine_->scene().CreateObject("Cage", nullptr);
+    rootCage->AddComponent<game::Cage>();
+    engine::GameObject* holder = engine_->scene().CreateObject("Holder", nullptr);
+    engine::GameObject* heldCage = engine_->scene().CreateObject("Cage", &holder->transform());
+    heldCage->AddComponent<game::Cage>();
+    FailUI* fail = Caught();
+    ASSERT_NE(fail, nullptr);
+    engine::Ref<ui::GameUI> oldGameUI = ui::GameUI::Instance;
+    ASSERT_TRUE(oldGameUI);
+    Wait(2.0);
+    Tap(fail->NothanksBtn.get());
+    EXPECT_TRUE(engine::FindObjectsOfType<game::SceneMoneyDropItem>().empty());
+    EXPECT_EQ(game::SceneMoneyDropItem::Pool.size(), 2u) << "the coins went back to their pool";
+    EXPECT_FALSE(rootCage->activeSelf());
+    EXPECT_TRUE(heldCage->activeSelf());
+    Wait(0.05);
+    // Closed before the load: the load opened a fresh in-level screen instead of finding the old one.
+    EXPECT_FALSE(oldGameUI);
+    ASSERT_TRUE(ui::GameUI::Instance);
+    EXPECT_TRUE(Open("GameUI"));
+    EXPECT_TRUE(Open("MainUI"));
+}
+
+TEST_F(FailScreen, ARevivePaidAfterTheRestartRevivesNobody) {
+    Script("advert.delay.ms=400\n");
+    FailUI* fail = Caught();
+    ASSERT_NE(fail, nullptr);
+    Wait(2.0);
+    Tap(fail->AdsBtn.get());
+    Tap(fail->NothanksBtn.get());
+    ASSERT_FALSE(Open("FailUI"));
+    ASSERT_TRUE(Pump([&] { return !Journal("showRewardAd").empty(); }));
+    Pump([] { return false; }, 700);
+    EXPECT_FALSE(PlayerData::Instance().HasRevived) << "the late result found no screen to revive from";
+    EXPECT_FALSE(Open("FailUI"));
+    EXPECT_TRUE(Open("MainUI"));
+    ASSERT_TRUE(PlayerController::Instance);
+    EXPECT_EQ(PlayerController::Instance->CurState, PlayerController::State::Idle);
+}
+
+TEST_F(FailScreen, AReviveRebuildsTheWeaponTogglesFromTheLevelsStock) {
+    FailUI* fail = Caught();
+    ASSERT_NE(fail, nullptr);
+    ASSERT_TRUE(game::LevelController::Instance && ui::GameUI::Instance);
+    // Knives picked up before the loss show on the badge once play goes on.
+    game::LevelController::Instance->KnifeNum = 7;
+    Tap(fail->AdsBtn.get());
+    ASSERT_TRUE(Pump([] { return PlayerData::Instance().HasRevived; }));
+    Wait(0.55);
+    ASSERT_FALSE(Open("FailUI"));
+    engine::Toggle* knife = ui::GameUI::Instance->KnifeToggle.get();
+    ASSERT_NE(knife, nullptr);
+    EXPECT_TRUE(knife->gameObject().activeSelf());
+    EXPECT_TRUE(knife->isOn()) << "the first stocked weapon is chosen again";
+    engine::Transform* num = knife->transform().Find(ui::GameUI::kAmmoNumChild);
+    ASSERT_NE(num, nullptr);
+    EXPECT_EQ(num->gameObject().GetComponent<engine::Text>()->text(), "7");
 }
 
 TEST_F(FailScreen, NoAdvertReadyShowsTheTipAndADeclinedAdvertRevivesNobody) {

@@ -5,8 +5,11 @@
 #include "game/level_controller.h"
 #include "game/player_controller.h"
 #include "game/prefs_keys.h"
+#include "game/scene_prop_item.h"
 #include "game/skin_manager.h"
+#include "tests/support/temp_folder.h"
 #include "tests/ui/screens/screen_world.h"
+#include "ui/screens/game_ui.h"
 #include "ui/screens/main_ui.h"
 
 namespace {
@@ -38,15 +41,30 @@ class MainScreen : public test::ScreenWorld {
     std::string pending_;
 };
 
+// The level's weapon points, first ones only: they always take the best unlocked weapon.
+std::vector<game::WeaponType> FirstPointWeapons() {
+    std::vector<game::WeaponType> out;
+    for (game::ScenePropItem* p : engine::FindObjectsOfType<game::ScenePropItem>())
+        if (p->IsFirst) out.push_back(p->Type);
+    return out;
+}
+
 TEST_F(MainScreen, UpgradeWithExactlyTheCostPaysCoinsRaisesTheLevelAndLogsOneEvent) {
     PlayerData::Instance().SetCurGold(Cost(2));
     ui::UIManager::Instance().Refresh("MainUI");
     MainUI* main = Main();
     EXPECT_EQ(main->AgentCost->text(), std::to_string(Cost(2)));
+    ASSERT_FALSE(AgentManager::Instance().IsGunUnlocked()) << "the shipped gun comes with character level 3";
+    const std::vector<game::WeaponType> before = FirstPointWeapons();
+    ASSERT_FALSE(before.empty()) << "the level has a first weapon point";
     Tap(main->AgentUpgradeBtn.get());
     EXPECT_EQ(PlayerData::Instance().CurGold(), 0);
     EXPECT_EQ(AgentManager::Instance().CurAgentLevel(), 3);
     EXPECT_EQ(main->MoneyTxt->text(), "0");
+    ASSERT_TRUE(ui::GameUI::Instance);
+    EXPECT_EQ(ui::GameUI::Instance->MoneyTxt->text(), "0") << "the in-level counter follows";
+    EXPECT_EQ(FirstPointWeapons(), std::vector<game::WeaponType>(before.size(), game::WeaponType::Gun))
+        << "the weapon points choose again with the gun unlocked";
     EXPECT_EQ(main->AgentLevel->text(), "Lv.3/8");
     Pump([] { return false; }, 60);
     EXPECT_EQ(UpgradeEvents(), 1);
@@ -114,6 +132,70 @@ TEST_F(MainScreenPending, AFailedClaimKeepsTheSkinPending) {
     EXPECT_EQ(PlayerData::Instance().GetSkin(), "Ninja");
     EXPECT_TRUE(Main()->GetSkinBtn->gameObject().activeSelf());
     EXPECT_FALSE(game::SkinManager::Instance().IsSkinUnlocked("Ninja"));
+}
+
+TEST_F(MainScreen, TheUpgradeFacesFollowTheCoins) {
+    struct Case {
+        int coins;
+        const char* sprite;
+        bool coinIcon, playIcon;
+        std::string caption;
+    } cases[] = {
+        {Cost(2), "pill_green", true, false, std::to_string(Cost(2))},
+        {Cost(2) - 1, "pill_orange", false, true, "Free"},
+    };
+    MainUI* main = Main();
+    engine::Transform* row = main->AgentCost->transform().parent();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.coins);
+        PlayerData::Instance().SetCurGold(c.coins);
+        ui::UIManager::Instance().Refresh("MainUI");
+        EXPECT_EQ(main->AgentUpgradeBtn->gameObject().GetComponent<engine::Image>()->spriteName(), c.sprite);
+        EXPECT_EQ(row->Find(MainUI::kCoinIconChild)->gameObject().activeSelf(), c.coinIcon);
+        EXPECT_EQ(row->Find(MainUI::kPlayIconChild)->gameObject().activeSelf(), c.playIcon);
+        EXPECT_EQ(main->AgentCost->text(), c.caption);
+    }
+    // The next weapon's unlock level is a caption on a node with no other graphic, so it is drawn.
+    engine::Text* caption = main->NextUnlockLevel->gameObject().GetComponentInChildren<engine::Text>();
+    ASSERT_NE(caption, nullptr);
+    EXPECT_NE(&caption->gameObject(), &main->NextUnlockLevel->gameObject());
+    EXPECT_EQ(caption->text(), "Lv.3");
+}
+
+// A configuration of three character levels with costs for the first two only.
+class MainScreenMax : public MainScreen {
+  protected:
+    void Prepare() override {
+        std::filesystem::create_directories(config_ / "config");
+        std::ofstream(config_ / "config" / "AgentConfig.json")
+            << R"({"MaxLevel": 3, "UnlockLevels": [1, 9, 12],
+                   "Levels": [{"level": 1, "cost": 100}, {"level": 2, "cost": 150}]})";
+        engine::Resources::ClearCache();
+        engine::Resources::SetRoots({config_.path(), std::filesystem::path(SHADOWSTEP_SOURCE_DIR) / "content",
+                                     std::filesystem::path(SHADOWSTEP_BUILD_DIR) / "content"});
+        MainScreen::Prepare();
+        engine::PlayerPrefs::SetInt(game::prefs::kCurGold, 1000);
+    }
+    test::TempFolder config_;
+};
+
+TEST_F(MainScreenMax, PastTheLastCostedLevelTheButtonShowsMaxAndBuysNothing) {
+    MainUI* main = Main();
+    ASSERT_EQ(AgentManager::Instance().MaxAgentLevel, 3);
+    EXPECT_EQ(main->AgentCost->text(), "150");
+    Tap(main->AgentUpgradeBtn.get());
+    EXPECT_EQ(AgentManager::Instance().CurAgentLevel(), 3);
+    EXPECT_EQ(PlayerData::Instance().CurGold(), 850);
+    EXPECT_EQ(main->AgentLevel->text(), "Lv.3/3");
+    EXPECT_EQ(main->AgentCost->text(), "MAX");
+    engine::Transform* row = main->AgentCost->transform().parent();
+    EXPECT_FALSE(row->Find(MainUI::kCoinIconChild)->gameObject().activeSelf());
+    EXPECT_FALSE(row->Find(MainUI::kPlayIconChild)->gameObject().activeSelf());
+    Tap(main->AgentUpgradeBtn.get());
+    Pump([] { return false; }, 60);
+    EXPECT_EQ(AgentManager::Instance().CurAgentLevel(), 3);
+    EXPECT_EQ(PlayerData::Instance().CurGold(), 850);
+    EXPECT_TRUE(Journal("showRewardAd").empty());
 }
 
 // Level pips and the upgrade button by level: one world per level, the screen opened afresh.

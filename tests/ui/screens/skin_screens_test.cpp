@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cmath>
 
 #include "engine/physics/rigidbody.h"
 #include "engine/storage/player_prefs.h"
@@ -133,6 +134,49 @@ TEST_F(SkinShop, PagesOfSixAndTheWornSkinsCellAndPreview) {
     EXPECT_NE(game::LevelController::Instance->player()->name().find(list[0]), std::string::npos);
 }
 
+// The worn skin's preview is built when its cell turns on; a refresh or a page turn that leaves the
+// cell as it was keeps the model.
+TEST_F(SkinShop, RefreshingOrTurningThePageKeepsTheWornSkinsPreview) {
+    SkinUI* shop = Shop();
+    ASSERT_EQ(shop->page(), 0);
+    Frame();
+    engine::Ref<engine::GameObject> preview(shop->preview());
+    ASSERT_TRUE(preview);
+    ui::UIManager::Instance().Refresh("SkinUI");
+    Frame();
+    EXPECT_EQ(shop->preview(), preview.get());
+    ASSERT_TRUE(shop->PageRightBtn->gameObject().activeSelf());
+    Tap(shop->PageRightBtn.get());
+    Frame();
+    EXPECT_EQ(shop->page(), 1);
+    EXPECT_EQ(shop->preview(), preview.get());
+    EXPECT_TRUE(preview) << "the model was not destroyed";
+    EXPECT_EQ(shop->SkinPoint->childCount(), 1);
+}
+
+TEST_F(SkinShop, OnePageDotAPage) {
+    std::vector<std::string>& list = SkinManager::Instance().SkinList;
+    const std::vector<std::string> shipped = list;
+    SkinUI* shop = Shop();
+    for (size_t n : {size_t(3), size_t(6), size_t(7), size_t(12), size_t(13), size_t(25)}) {
+        SCOPED_TRACE(n);
+        list.clear();
+        for (size_t i = 0; i < n; ++i)
+            list.push_back(shipped[i % shipped.size()] + std::to_string(i / shipped.size()));
+        ui::UIManager::Instance().Refresh("SkinUI");
+        const size_t pages = (n + 5) / 6;
+        ASSERT_GE(shop->PageSpots.size(), pages);
+        size_t shown = 0;
+        for (auto& dot : shop->PageSpots) shown += dot->gameObject().activeSelf() ? 1 : 0;
+        EXPECT_EQ(shown, pages);
+        EXPECT_TRUE(shop->PageSpots[0]->gameObject().GetComponent<engine::Toggle>()->isOn());
+        for (size_t i = 0; i < pages; ++i)
+            EXPECT_EQ(shop->PageSpots[i]->parent(), shop->PageSpots[0]->parent())
+                << "dot " << i << " in the row";
+    }
+    list = shipped;
+}
+
 class SkinShopPending : public SkinShop {
   protected:
     void Prepare() override {
@@ -157,16 +201,36 @@ TEST_F(SkinReveal, AnOfferIsPendingTurnsByDragAndIsClaimedByAdvert) {
     EXPECT_EQ(PlayerData::Instance().GetSkin(), "Ghost");
     EXPECT_EQ(Impressions("end_skin"), 1);
     Frame();
-    // A drag of 100 pixels to the right turns the preview by -50 degrees; the spin stops while pressed.
+    // The template's spin: a press stops it, a drag of 100 pixels to the right then turns the preview
+    // by -50 degrees, and the release lets it spin on.
     auto* spin = reveal->SkinPoint->gameObject().GetComponent<ui::Rotater>();
-    spin->Speed = 0;
-    const float yaw = reveal->SkinPoint->localEulerAngles().y;
-    Drag(reveal->Mask.get(), 100);
-    float turned = reveal->SkinPoint->localEulerAngles().y - yaw;
-    while (turned > 180) turned -= 360;
-    while (turned < -180) turned += 360;
-    EXPECT_NEAR(turned, -50, 0.5);
+    ASSERT_NE(spin, nullptr);
+    ASSERT_GT(std::abs(spin->Speed), 1.0f) << "the reveal's preview spins";
+    auto yaw = [&] { return reveal->SkinPoint->localEulerAngles().y; };
+    auto wrap = [](float a) {
+        while (a > 180) a -= 360;
+        while (a < -180) a += 360;
+        return a;
+    };
+    EXPECT_TRUE(spin->isRotating());
+    float before = yaw();
+    Frame(0.1);
+    EXPECT_GT(std::abs(wrap(yaw() - before)), 0.05f) << "spinning before the press";
+    using K = engine::EventSystem::PointerInput::Kind;
+    const engine::vec2 at = Centre(reveal->Mask.get());
+    ui_->HandlePointer({K::Down, 0, at});
+    EXPECT_FALSE(spin->isRotating());
+    before = yaw();
+    Frame(0.1);
+    Frame(0.1);
+    EXPECT_NEAR(wrap(yaw() - before), 0, 1e-3) << "held still while pressed";
+    for (int i = 1; i <= 10; ++i) ui_->HandlePointer({K::Move, 0, at + engine::vec2(10.0f * i, 0)});
+    EXPECT_NEAR(wrap(yaw() - before), -50, 0.5);
+    ui_->HandlePointer({K::Up, 0, at + engine::vec2(100, 0)});
     EXPECT_TRUE(spin->isRotating()) << "released again";
+    before = yaw();
+    Frame(0.1);
+    EXPECT_GT(std::abs(wrap(yaw() - before)), 0.05f) << "spinning on after the release";
 
     Tap(reveal->ConfirmBtn.get());
     ASSERT_TRUE(Pump([] { return !ui::UIManager::Instance().IsUIOpened("SkinGetUI"); }));

@@ -7,6 +7,7 @@
 #include "game/prefs_keys.h"
 #include "game/scene_money_drop_item.h"
 #include "game/skin_manager.h"
+#include "rewardtasks/mmo_user_data.h"
 #include "tests/ui/screens/screen_world.h"
 #include "ui/hud/diamond_bar.h"
 #include "ui/hud/res_shower.h"
@@ -101,6 +102,56 @@ TEST_F(WinScreen, MultiplierZonesSetTheOffer) {
         EXPECT_EQ(win->gemsOnOffer(), c.gems) << c.x;
         EXPECT_EQ(win->coinsOnOffer(), c.coins) << c.x;
         EXPECT_EQ(win->AdsReward->text(), std::to_string(c.coins)) << c.x;
+    }
+}
+
+// An odd gem reward times 1.5 has a half: the offer drops it, and pays exactly what it shows.
+TEST_F(WinScreen, OneAndAHalfTimesAnOddGemRewardShowsAndPaysTheWholePart) {
+    FinishUI* win = Win();
+    win->gemCount = 333;
+    Hold(win, 250);
+    Frame();
+    EXPECT_EQ(win->GemBtnTxt->text(), "499");
+    Tap(win->AdsBtn.get());
+    ASSERT_TRUE(Pump([&] { return win->paid(); }));
+    EXPECT_EQ(PlayerData::Instance().CurGem(), 10 + 499);
+}
+
+TEST_F(WinScreen, TheWinCountsOnTheRewardTasksDailyLevelRecord) {
+    rewardtasks::MMOUserData& tasks = rewardtasks::MMOUserData::Instance();
+    auto daily = [&]() -> const rewardtasks::MMOTaskRecord* {
+        for (const auto& r : tasks.TaskRecordList())
+            if (r.TaskType == rewardtasks::MMOTaskType::DailyLevel) return &r;
+        return nullptr;
+    };
+    if (!daily()) tasks.GenerateTaskRecord(201);
+    ASSERT_NE(daily(), nullptr);
+    const std::string key = daily()->RecordKey();
+    const int before = tasks.GetTaskValue(key);
+    Win();
+    EXPECT_EQ(tasks.GetTaskValue(key), before + 1);
+}
+
+// The needle turns at each bound: it is held there, never carried past, and then heads back.
+TEST_F(WinScreen, TheNeedleStopsAtEachBoundAndTurnsBack) {
+    FinishUI* win = Win();
+    ui::MultipleRoller* r = win->roller.get();
+    const engine::vec2 area = r->mRollArea;
+    // Heading up just short of the upper bound, then (turned) just short of the lower one; a frame
+    // of 0.1 s would carry it 60 units on.
+    struct Case {
+        float from;
+        float bound;
+        int turned;
+    } cases[] = {{area.y - 1, area.y, -1}, {area.x + 1, area.x, 1}};
+    for (const Case& c : cases) {
+        engine::vec3 p = r->mRctNeedle->localPosition();
+        r->mRctNeedle->SetLocalPosition({c.from, p.y, p.z});
+        Frame(0.1);
+        EXPECT_FLOAT_EQ(r->mRctNeedle->localPosition().x, c.bound);
+        EXPECT_EQ(r->direction(), c.turned);
+        Frame(0.05);
+        EXPECT_NEAR(r->mRctNeedle->localPosition().x, c.bound + c.turned * r->mRollSpeed * 0.05f, 1e-3f);
     }
 }
 
@@ -273,6 +324,57 @@ TEST_F(WinScreenSkinBar, TheBarStepsAfterHalfASecondAndAFullBarOffersALockedSkin
     EXPECT_EQ(PlayerData::Instance().CurSkinProgress(), 0.0f);
     EXPECT_FLOAT_EQ(win->SkinUnlockProgress->fillAmount(), 1.0f);
     EXPECT_EQ(win->SkinUnlockProgressTxt->text(), "100%");
+}
+
+TEST_F(WinScreenSkinBar, TheNativeAdvertShowsAtOpeningWhenReadyAndGoesAtTheSkinOfferAndAtTheClose) {
+    FinishUI* win = Win();
+    ASSERT_TRUE(Pump([&] { return !Journal("showNativeAd").empty(); }));
+    EXPECT_EQ(Journal("showNativeAd")[0]["args"][0], "stage_success_native");
+    EXPECT_TRUE(Journal("removeNativeAd").empty());
+    Wait(1.4);
+    ASSERT_TRUE(Open("SkinGetUI"));
+    ASSERT_TRUE(Pump([&] { return Journal("removeNativeAd").size() == 1; })) << "removed at the skin offer";
+    ui::UIManager::Instance().Close("SkinGetUI");
+    Wait(0.7);
+    ASSERT_TRUE(win->NoThanksBtn->gameObject().activeSelf());
+    Tap(win->NoThanksBtn.get());
+    Wait(2.1);
+    EXPECT_FALSE(Open("FinishUI"));
+    ASSERT_TRUE(Pump([&] { return Journal("removeNativeAd").size() == 2; })) << "removed again at the close";
+
+    // No native advert ready: none is shown, and the close still removes.
+    Script("native.ready=false\n");
+    engine::PlayerPrefs::SetFloat(game::prefs::kCurSkinProgress, 0.0f);
+    win = Win();
+    Wait(2.1);
+    Tap(win->NoThanksBtn.get());
+    Wait(2.1);
+    EXPECT_FALSE(Open("FinishUI"));
+    ASSERT_TRUE(Pump([&] { return Journal("removeNativeAd").size() == 3; }));
+    EXPECT_EQ(Journal("showNativeAd").size(), 1u);
+}
+
+// The application ended between the step and the end of the fill: the next win steps on from there.
+TEST_F(WinScreenSkinBar, ProgressAlreadyFullAtOpeningStepsAgainAndOffersAtTheEndOfTheFill) {
+    engine::PlayerPrefs::SetFloat(game::prefs::kCurSkinProgress, 1.0f);
+    FinishUI* win = Win();
+    EXPECT_FLOAT_EQ(win->SkinUnlockProgress->fillAmount(), 1.0f);
+    Wait(0.55);
+    EXPECT_FLOAT_EQ(PlayerData::Instance().CurSkinProgress(), 1.2f) << "stored as is, not capped";
+    EXPECT_FALSE(Open("SkinGetUI"));
+    Wait(0.85);
+    EXPECT_TRUE(Open("SkinGetUI"));
+    EXPECT_EQ(PlayerData::Instance().CurSkinProgress(), 0.0f);
+}
+
+TEST_F(WinScreenSkinBar, EverySkinUnlockedHidesTheBarAndLeavesTheProgress) {
+    for (const std::string& skin : game::SkinManager::Instance().SkinList)
+        game::SkinManager::Instance().UnlockSkin(skin);
+    FinishUI* win = Win();
+    EXPECT_FALSE(win->SkinRoot->gameObject().activeSelf());
+    Wait(2.0);
+    EXPECT_FLOAT_EQ(PlayerData::Instance().CurSkinProgress(), 0.8f);
+    EXPECT_FALSE(Open("SkinGetUI"));
 }
 
 TEST_F(WinScreenSkinBar, FiveStepsOfAFifthReachExactlyOne) {

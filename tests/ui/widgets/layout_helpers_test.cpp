@@ -17,6 +17,7 @@
 #include "engine/ui/horizontal_layout_group.h"
 #include "engine/ui/image.h"
 #include "engine/ui/text.h"
+#include "engine/ui/vertical_layout_group.h"
 #include "game/device_language.h"
 #include "tests/ui/ui_fixture.h"
 #include "ui/screens/ui_manager.h"
@@ -184,6 +185,35 @@ TEST_F(LayoutHelpersTest, ContentSizeAdjusterRelaysTheParentRowOnceTheSizeHasMov
     Rect(*b).SetAnchoredPosition({999, 0});
     Step();
     EXPECT_EQ(bx(), 999);
+}
+
+// In a column, and with a fitter of its own: once its size moves, the node is fitted again to its
+// text and the column below it is laid out again.
+TEST_F(LayoutHelpersTest, ContentSizeAdjusterRefitsItselfAndRelaysTheParentColumn) {
+    engine::GameObject* column = MakeUi("column");
+    Resize(*column, {400, 600});
+    Rect(*column).SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, 600);
+    column->AddComponent<engine::VerticalLayoutGroup>()->SetSpacing(10);
+    engine::GameObject* a = Dormant("a", &column->transform());
+    engine::GameObject* b = MakeUi("b", &column->transform());
+    Rect(*a).SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, 80);
+    Rect(*b).SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, 50);
+    a->AddComponent<engine::Text>()->SetText("one line");
+    a->AddComponent<engine::ContentSizeFitter>()->SetVerticalFit(
+        engine::ContentSizeFitter::FitMode::PreferredSize);
+    a->AddComponent<ContentSizeAdjuster>();
+    a->SetActive(true);
+    Step();
+    const float textHeight = a->GetComponent<engine::Text>()->preferredHeight();
+    ASSERT_GT(textHeight, 0);
+    auto by = [&] { return Rect(*b).anchoredPosition().y; };
+    Rect(*a).SetSizeWithCurrentAnchors(engine::RectTransform::Axis::Vertical, 300);
+    Rect(*b).SetAnchoredPosition({0, 999});
+    Step();
+    EXPECT_FLOAT_EQ(Rect(*a).size().y, textHeight) << "its own fitter ran";
+    EXPECT_NE(by(), 999) << "the column was laid out again";
+    EXPECT_FLOAT_EQ(a->transform().localPosition().y - b->transform().localPosition().y,
+                    textHeight * 0.5f + 10 + 50 * 0.5f);
 }
 
 TEST_F(LayoutHelpersTest, OurContentSizeFilterFitsAndLaysOutAtOnce) {
