@@ -49,8 +49,9 @@ engine::Status GameApp::Boot(const Options& options) {
     world_ = std::move(*world);
     saveFolder_ = world_->saveFolder().string();
     if (options.level > 0) game::PlayerData::Instance().SetCurLevel(options.level);
-    if (!world_->engine().LoadSceneNow("Main"))
-        return engine::Status::Error("the scene 'Main' could not be loaded (see the error above)");
+    if (!world_->engine().LoadSceneNow(options.scene))
+        return engine::Status::Error("the scene '" + options.scene +
+                                     "' could not be loaded (see the error above)");
     return engine::Status::Ok();
 }
 

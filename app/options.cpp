@@ -78,7 +78,7 @@ struct Parser {
 std::optional<int> ParseOptions(int argc, char** argv, Options& out, std::FILE* errors) {
     CLI::App cli{"Shadowstep: a stealth action game. Drag anywhere to move; reach the exit unseen."};
     // Every value is read as text and checked below, so each error says what is wanted in words.
-    std::optional<std::string> frames, dataDir, seed, screenshot, resolution, level;
+    std::optional<std::string> frames, dataDir, seed, screenshot, resolution, level, scene;
     cli.add_flag("--headless", out.headless, "run with no window and no sound (smoke runs, CI)");
     cli.add_option("--frames", frames, "run N frames, then exit (0 to " + std::to_string(kMaxFrames) + ")");
     cli.add_option("--data-dir", dataDir, "save folder (default $XDG_DATA_HOME/shadowstep)");
@@ -86,6 +86,9 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, std::FILE* 
     cli.add_option("--screenshot", screenshot, "render offscreen and write a PNG after --frames N");
     cli.add_option("--resolution", resolution, "logical resolution WxH (default 1080x1920)");
     cli.add_option("--level", level, "start at this level (1 to " + std::to_string(kLevelCount) + ")");
+    cli.add_option("--scene", scene,
+                   "start on the named scene: Main (the game, default), Entry (the SDK demo's launcher) or "
+                   "NemboSDKDemo (the SDK demo)");
     try {
         cli.parse(argc, argv);
     } catch (const CLI::CallForHelp& e) {
@@ -99,6 +102,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, std::FILE* 
     p.Int("--level", level, 1, kLevelCount, out.level);
     p.Text("--data-dir", "a folder", dataDir, out.dataDir);
     p.Text("--screenshot", "a PNG file", screenshot, out.screenshot);
+    p.Text("--scene", "a scene", scene, out.scene);
     if (seed) {
         uint64_t v = 0;
         if (WholeNumber(*seed, v))

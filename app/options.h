@@ -14,7 +14,8 @@ struct Options {
     std::string screenshot;
     int width = 1080;
     int height = 1920;
-    int level = 0;  // 0: the stored level
+    int level = 0;               // 0: the stored level
+    std::string scene = "Main";  // the scene the program starts on
     // A window run on the fixed 1/60 s a frame of headless runs, so that each frame carries a 60 Hz
     // frame's simulation whatever the machine's speed (benchmarks); not on the command line.
     bool fixedStep = false;

@@ -259,13 +259,9 @@ GameObject* TemplateInstantiator::Clone(GameObject& original, Transform* parent,
     return root;
 }
 
-Status TemplateInstantiator::PlaceScene(const Template& t) {
-    Engine& engine = Engine::Current();
-    Scene& scene = engine.scene();
-    TemplateInstantiator builder(scene, engine.registry());
-    // Scene paths start with a root's name: "Main Camera/Rig".
-    auto built = std::make_shared<std::vector<Ref<GameObject>>>();
-    Resolver sceneResolver = [built](const std::string& path) -> GameObject* {
+// Scene paths start with a root's name: "Main Camera/Rig". `built` lists the roots made so far.
+static FieldContext::Resolver SceneResolver(std::shared_ptr<std::vector<Ref<GameObject>>> built) {
+    return [built](const std::string& path) -> GameObject* {
         size_t slash = path.find('/');
         std::string head = path.substr(0, slash);
         for (auto& r : *built) {
@@ -277,6 +273,14 @@ Status TemplateInstantiator::PlaceScene(const Template& t) {
         }
         return nullptr;
     };
+}
+
+Status TemplateInstantiator::PlaceScene(const Template& t) {
+    Engine& engine = Engine::Current();
+    Scene& scene = engine.scene();
+    TemplateInstantiator builder(scene, engine.registry());
+    auto built = std::make_shared<std::vector<Ref<GameObject>>>();
+    Resolver sceneResolver = SceneResolver(built);
     scene.BeginDeferLife();
     Status s;
     for (const TemplateNode& node : t.roots()) {
@@ -301,6 +305,24 @@ Status TemplateInstantiator::PlaceScene(const Template& t) {
 Status TemplateInstantiator::Check(const Template& t) {
     Engine& engine = Engine::Current();
     Scene& scene = engine.scene();
+    // A scene's references are resolved as its loading resolves them: from a root's name.
+    if (t.isScene()) {
+        TemplateInstantiator builder(scene, engine.registry());
+        auto built = std::make_shared<std::vector<Ref<GameObject>>>();
+        Resolver sceneResolver = SceneResolver(built);
+        scene.BeginDeferLife();
+        Status s;
+        for (const TemplateNode& node : t.roots()) {
+            GameObject* root = nullptr;
+            s = builder.Build(node, t, nullptr, root, sceneResolver);
+            if (root) built->emplace_back(root);
+            if (!s) break;
+        }
+        if (s) s = builder.Finish();
+        scene.EndDeferLife();
+        for (auto& r : *built) scene.DestroyImmediate(r.get());
+        return s;
+    }
     for (const TemplateNode& node : t.roots()) {
         TemplateInstantiator builder(scene, engine.registry());
         GameObject* root = nullptr;

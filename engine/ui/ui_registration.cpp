@@ -4,6 +4,7 @@
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/canvas_group.h"
+#include "engine/ui/click_call.h"
 #include "engine/ui/content_size_fitter.h"
 #include "engine/ui/grid_layout_group.h"
 #include "engine/ui/horizontal_layout_group.h"
@@ -106,6 +107,9 @@ void RegisterUiComponents(ComponentRegistry& registry) {
     registry.Register<RectMask2D>("RectMask2D");
 
     registry.Register<Button>("Button").Field<bool>("interactable", &Selectable::interactable_);
+    registry.Register<ClickCall>("ClickCall")
+        .Field("target", &ClickCall::target)
+        .Field("method", &ClickCall::method);
     registry.Register<Toggle>("Toggle")
         .Field<bool>("interactable", &Selectable::interactable_)
         .Field("isOn", &Toggle::isOn_)

@@ -11,6 +11,7 @@
 #include "engine/input/floating_joystick.h"
 #include "engine/input/pointer_event.h"
 #include "engine/platform/platform.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/storage/storage.h"
@@ -39,6 +40,15 @@ engine::Transform* FindBelow(engine::Transform& root, const std::string& name) {
     for (int i = 0; i < root.childCount(); ++i)
         if (engine::Transform* hit = FindBelow(*root.GetChild(i), name)) return hit;
     return nullptr;
+}
+
+// The middle of a switched-on layout rectangle, on the screen as it is laid out now.
+std::optional<vec2> CentreOf(engine::Transform* t) {
+    auto* rect = dynamic_cast<engine::RectTransform*>(t);
+    if (!rect || !rect->gameObject().activeInHierarchy()) return std::nullopt;
+    if (engine::UiSystem* ui = engine::UiSystem::Current()) ui->Flush();
+    const auto c = rect->GetWorldCorners();
+    return vec2((c[0] + c[2]) * 0.5f);
 }
 
 engine::FloatingJoystick* Joystick() {
@@ -137,6 +147,7 @@ Game::~Game() {
     options.dataDir = save_.string();
     options.width = setup.width;
     options.height = setup.height;
+    options.scene = setup.scene;
     options.contentOverlay = setup.contentOverlay.string();
     options.seed = setup.seed;
     options.level = setup.level;
@@ -238,22 +249,19 @@ void Game::Release() {
 std::optional<vec2> Game::NodeCentre(const std::string& screen, const std::string& node) const {
     engine::Transform* root = ui::UIManager::Instance().GetUITrans(screen);
     if (!root) return std::nullopt;
-    engine::Transform* t = FindBelow(*root, node);
-    auto* rect = dynamic_cast<engine::RectTransform*>(t);
-    if (!rect || !rect->gameObject().activeInHierarchy()) return std::nullopt;
-    if (engine::UiSystem* ui = engine::UiSystem::Current()) ui->Flush();  // layout is current
-    const auto c = rect->GetWorldCorners();
-    return vec2((c[0] + c[2]) * 0.5f);
+    return CentreOf(FindBelow(*root, node));
 }
 
 std::optional<vec2> Game::ModuleNodeCentre(const std::string& path) const {
     rewardtasks::MMOModule* module = rewardtasks::MMOModule::Instance();
-    engine::Transform* t = module ? module->transform().Find(path) : nullptr;
-    auto* rect = dynamic_cast<engine::RectTransform*>(t);
-    if (!rect || !rect->gameObject().activeInHierarchy()) return std::nullopt;
-    if (engine::UiSystem* ui = engine::UiSystem::Current()) ui->Flush();
-    const auto c = rect->GetWorldCorners();
-    return vec2((c[0] + c[2]) * 0.5f);
+    return CentreOf(module ? module->transform().Find(path) : nullptr);
+}
+
+std::optional<vec2> Game::SceneNodeCentre(const std::string& path) const {
+    const size_t slash = path.find('/');
+    engine::GameObject* root = engine::FindGameObject(path.substr(0, slash));
+    if (!root || slash == std::string::npos) return CentreOf(root ? &root->transform() : nullptr);
+    return CentreOf(root->transform().Find(path.substr(slash + 1)));
 }
 
 void Game::TapAt(vec2 at) {

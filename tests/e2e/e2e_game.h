@@ -69,6 +69,7 @@ struct BootSetup {
     // The stand-in native SDK's settings file; adverts answer after a short real delay.
     std::string standin = "advert.delay.ms=30\n";
     int width = 1080, height = 1920;  // --resolution
+    std::string scene = "Main";       // --scene
     // A folder of content files that take the place of the shipped ones of the same path.
     std::filesystem::path contentOverlay = {};
 };
@@ -119,6 +120,8 @@ class Game {
     // The middle of a switched-on rectangle of the reward-task module, by its path below the module's
     // root ("MMOUIMain/Profile/Edit"), or nothing.
     std::optional<vec2> ModuleNodeCentre(const std::string& path) const;
+    // The same for an object of the scene, by its path from a root of the scene ("SDKDemo/Title").
+    std::optional<vec2> SceneNodeCentre(const std::string& path) const;
     // A press and release at a point of the screen.
     void TapAt(vec2 at);
     // Text typed on the keyboard into the selected input, then Return.

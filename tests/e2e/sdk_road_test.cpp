@@ -74,5 +74,68 @@ TEST_F(E2eTest, TheNativeAdvertIsMeasuredOnTheLogicalScreen) {
     EXPECT_GT(height, 0.0f);
 }
 
+// The program started on the SDK demo: it initialises the SDK once, and its buttons, tapped like a
+// player's, reach the stand-in SDK with their arguments.
+TEST_F(E2eTest, TheSdkDemosButtonsReachTheNativeSdk) {
+    BootSetup setup;
+    setup.scene = "NemboSDKDemo";
+    ASSERT_TRUE(game().Boot(setup));
+    ASSERT_TRUE(
+        game().WaitUntil([&] { return !game().Journal("init").empty(); }, "the SDK's initialisation", 3));
+    auto tap = [&](const std::string& method) {
+        std::optional<vec2> at = game().SceneNodeCentre("SDKDemo/" + method);
+        ASSERT_TRUE(at) << "no button " << method;
+        game().TapAt(*at);
+    };
+    struct Case {
+        const char* button;
+        const char* method;  // in the journal
+        const char* args;    // JSON
+    } cases[] = {
+        {"OnButton_ShowRewardAd", "showRewardAd", R"(["RV_GetDoubleCoin", -1])"},
+        {"OnButton_ShowBanner", "showBannerAd", "[2]"},
+        {"OnButton_HideBanner", "hideBannerAd", "[]"},
+        {"OnButton_LevelStart", "levelStart", R"(["1"])"},
+        {"OnButton_LevelSucc", "levelEnd", R"(["1", 0])"},
+        {"OnButton_LevelFailed", "levelEnd", R"(["2", 1])"},
+        {"OnButton_LevelRetry", "levelEnd", R"(["3", 2])"},
+        {"OnButton_ReviewBtn", "review", "[]"},
+        {"OnButton_OpenPrivacyUrl", "openPolicyPop", "[]"},
+    };
+    for (const Case& c : cases) {
+        const size_t before = game().Journal(c.method).size();
+        tap(c.button);
+        const auto calls = game().Journal(c.method);
+        ASSERT_EQ(calls.size(), before + 1) << c.button;
+        EXPECT_EQ(calls.back()["args"], nlohmann::json::parse(c.args)) << c.button;
+    }
+    const size_t events = game().Journal("onEvent").size();
+    tap("OnButton_LogEventClick");
+    EXPECT_EQ(game().Journal("onEvent").size(), events + 4);
+    // The native advert shows in the demo's image area, measured from the screen's top.
+    tap("OnShowNativeAd");
+    ASSERT_EQ(game().Journal("showNativeAd").size(), 1u);
+    const auto native = game().Journal("showNativeAd")[0]["args"];
+    std::optional<vec2> area = game().SceneNodeCentre("SDKDemo/NativeArea");
+    ASSERT_TRUE(area);
+    EXPECT_NEAR(native[1].get<float>() + native[3].get<float>() / 2, area->x, 1.0f);
+    EXPECT_NEAR(1920.0f - (native[2].get<float>() + native[4].get<float>() / 2), area->y, 1.0f);
+    // The rewarded answer arrives; a second look at the journal finds the one initialisation.
+    game().Wait(0.5);
+    EXPECT_EQ(game().Journal("init").size(), 1u);
+}
+
+// The launcher scene's first button opens the demo scene.
+TEST_F(E2eTest, TheLauncherOpensTheSdkDemo) {
+    BootSetup setup;
+    setup.scene = "Entry";
+    ASSERT_TRUE(game().Boot(setup));
+    EXPECT_EQ(game().app().engine().activeSceneName(), "Entry");
+    game().TapAt({400, 1920 - 150});
+    game().Frame();
+    EXPECT_EQ(game().app().engine().activeSceneName(), "NemboSDKDemo");
+    EXPECT_TRUE(game().SceneNodeCentre("SDKDemo/OnButton_ShowRewardAd"));
+}
+
 }  // namespace
 }  // namespace e2e

@@ -20,7 +20,6 @@
 #include "engine/ui/immediate_gui.h"
 #include "engine/ui/rect_transform.h"
 #include "sdk/android_nbg_common_calllback.h"
-#include "sdk/bridge_conversions.h"
 #include "sdk/entry.h"
 #include "sdk/loom.h"
 #include "sdk/native_sdk_host.h"
@@ -314,15 +313,14 @@ TEST_F(Demo, NativeAdvertInTheImageArea) {
     rect.SetSizeDelta({880, 300});
     rect.SetLocalPosition({540, 1650, 0});
     demo->nativeImage = go->AddComponent<Image>();
+    sdk::NativeSdkHost::SetScreenHeight(1920);
     demo->OnShowNativeAd();
-    sdk::NativeAdRect area;
-    area.worldCorners = rect.GetWorldCorners();
-    const sdk::NativeAdFrame f = sdk::NativeAdFrameOf(area, nullptr, sdk::NativeSdkHost::ScreenHeight());
+    // An 880 x 300 area centred at (540, 1650) on a screen 1920 high: its top-left corner is 100 from
+    // the left and 120 from the top.
     const std::vector<json> journal = Journal();
     ASSERT_EQ(journal.size(), 1u);
     EXPECT_EQ(journal[0]["method"], "showNativeAd");
-    EXPECT_EQ(journal[0]["args"], json::array({"", f.x, f.y, f.width, f.height}));
-    EXPECT_FLOAT_EQ(f.width, 880);
+    EXPECT_EQ(journal[0]["args"], json::array({"", 100.0, 120.0, 880.0, 300.0}));
 }
 
 namespace {

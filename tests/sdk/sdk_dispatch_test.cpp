@@ -11,6 +11,7 @@
 #include "engine/time/time.h"
 #include "sdk/android_function_switch_calllback.h"
 #include "sdk/android_nbg_common_calllback.h"
+#include "sdk/android_reward_ad_nbg_ad_callback.h"
 #include "sdk/loom.h"
 #include "sdk/nbg_sdk_callback.h"
 
@@ -234,24 +235,51 @@ TEST(CallbackSlots, DirectDeliveriesPassCodesAndKeysAsReceived) {
     NBGSDKCallback::functionSwitchAction.Clear();
 }
 
+// Stores replace the action while other threads deliver through the slot's keep-its-action form: the
+// slot always holds an action, so every delivery runs exactly one whole action, with its values.
 TEST(CallbackSlots, StoresAndDeliveriesFromManyThreads) {
-    std::atomic<int> delivered{0};
-    // One action is armed before the threads start, so at least one delivery finds it however the
-    // threads are scheduled.
-    NBGSDKCallback::userSourceAction.Set([&](bool, std::string) { ++delivered; });
+    constexpr int kThreads = 8, kRounds = 500;
+    std::atomic<int> delivered{0}, wrong{0};
+    auto action = [&](int tag) {
+        return [&, tag](bool organic, std::string source) {
+            if (tag < 0 || !organic || source != "organic") ++wrong;
+            ++delivered;
+        };
+    };
+    NBGSDKCallback::userSourceAction.Set(action(0));
     std::vector<std::thread> threads;
-    for (int t = 0; t < 8; ++t) {
+    for (int t = 0; t < kThreads; ++t) {
         threads.emplace_back([&, t] {
-            for (int i = 0; i < 500; ++i) {
-                if (t % 2 == 0) {
-                    NBGSDKCallback::userSourceAction.Set([&](bool, std::string) { ++delivered; });
-                } else {
-                    NBGSDKCallback::userSourceAction.Deliver(true, true, "organic");
-                }
+            for (int i = 0; i < kRounds; ++i) {
+                if (t % 2 == 0)
+                    NBGSDKCallback::userSourceAction.Set(action(t * kRounds + i));
+                else
+                    ASSERT_TRUE(NBGSDKCallback::userSourceAction.Deliver(false, true, "organic").ok());
             }
         });
     }
     for (auto& t : threads) t.join();
-    EXPECT_GT(delivered.load(), 0);
-    NBGSDKCallback::userSourceAction.Clear();
+    EXPECT_EQ(delivered.load(), kThreads / 2 * kRounds);
+    EXPECT_EQ(wrong.load(), 0);
+    // The one-shot form empties the slot after its delivery: a second delivery finds nothing.
+    NBGSDKCallback::userSourceAction.Deliver(true, true, "organic");
+    NBGSDKCallback::userSourceAction.Deliver(true, true, "organic");
+    EXPECT_EQ(delivered.load(), kThreads / 2 * kRounds + 1);
+    EXPECT_FALSE(NBGSDKCallback::userSourceAction.HasAction());
+}
+
+// A rewarded result queued from the SDK's thread reaches the action the slot holds when the main
+// thread drains it, not the one it held when the answer arrived.
+TEST(CallbackSlots, TheSlotIsReadWhenTheQueuedStepRuns) {
+    World w;
+    std::vector<std::string> got;
+    NBGSDKCallback::rewardResultAction.Set(
+        [&](bool r) { got.push_back(std::string("old ") + (r ? "true" : "false")); });
+    std::thread([] { sdk::AndroidRewardADNBGAdCallback().onReward("msg", 0, true); }).join();
+    NBGSDKCallback::rewardResultAction.Set(
+        [&](bool r) { got.push_back(std::string("new ") + (r ? "true" : "false")); });
+    EXPECT_TRUE(got.empty()) << "delivered on the SDK's thread";
+    w.Frame();
+    EXPECT_EQ(got, std::vector<std::string>{"new true"});
+    EXPECT_FALSE(NBGSDKCallback::rewardResultAction.HasAction());
 }

@@ -150,6 +150,28 @@ TEST_F(TemplateTest, CheckTemplateBuildsWithoutLifecycle) {
     EXPECT_EQ(scene().ObjectCount(), 0u);
 }
 
+// A scene is checked as it loads: its references start with a root's name, across roots too, and a
+// reference that only works from inside one root is broken in both.
+TEST_F(TemplateTest, CheckTemplateResolvesSceneReferencesAsTheSceneLoads) {
+    WriteContent("scenes/Good.json",
+                 R"({"roots":[{"name":"A","components":[{"type":"Holder","target":"B/Child"}]},
+                              {"name":"B","children":[{"name":"Child"}],
+                               "components":[{"type":"Holder","target":"B/Child"}]}]})");
+    WriteContent("scenes/Bad.json",
+                 R"({"roots":[{"name":"B","children":[{"name":"Child"}],
+                               "components":[{"type":"Holder","target":"Child"}]}]})");
+    const Template* good = Resources::Load("scenes/Good");
+    const Template* bad = Resources::Load("scenes/Bad");
+    ASSERT_TRUE(good && bad);
+    EXPECT_TRUE(CheckTemplate(*good).ok()) << CheckTemplate(*good).message();
+    EXPECT_TRUE(InstantiateScene(*good).ok());
+    scene().DestroyUnmarked();
+    LogCapture capture;
+    EXPECT_FALSE(CheckTemplate(*bad).ok());
+    EXPECT_FALSE(InstantiateScene(*bad).ok());
+    EXPECT_EQ(scene().ObjectCount(), 0u);
+}
+
 // A second type under a taken name is a registration fault: it is logged, and templates then build the
 // second type only, with none of the first one's fields.
 TEST_F(TemplateTest, ANameRegisteredTwiceIsLoggedAndTheLastTypeHolds) {
