@@ -68,6 +68,7 @@ TEST(OptionsTest, BadValuesAreRefusedWithOneLineSayingWhatIsWanted) {
          "' 1080x1920')"},
         {{"--data-dir", ""}, "--data-dir must name a folder (got '')"},
         {{"--screenshot", ""}, "--screenshot must name a PNG file (got '')"},
+        {{"--scene", ""}, "--scene must name a scene (got '')"},
         // A long or unprintable value is cut and escaped, so the message stays one short line.
         {{"--level", std::string(100, '7')},
          "--level must be a whole number from 1 to 8 (got '" + std::string(40, '7') + "...')"},
@@ -92,6 +93,8 @@ TEST(OptionsTest, GoodValuesAtTheEndsOfTheirRangesAreTaken) {
     EXPECT_EQ(p.options.width, 16);
     EXPECT_EQ(p.options.height, 8192);
     EXPECT_EQ(p.options.dataDir, "save");
+    EXPECT_EQ(p.options.scene, "Main");
+    EXPECT_EQ(Parse({"--scene", "NemboSDKDemo"}).options.scene, "NemboSDKDemo");
     EXPECT_EQ(Parse({"--level", "1"}).options.level, 1);
     EXPECT_EQ(Parse({"--seed", "0"}).options.seed, 0u);
 }

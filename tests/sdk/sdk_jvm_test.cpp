@@ -15,12 +15,14 @@
 #include "engine/java/java_class.h"
 #include "engine/java/java_vm.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
 #include "sdk/ads_utils.h"
 #include "sdk/analytics.h"
 #include "sdk/android_nbg_common_calllback.h"
 #include "sdk/loom.h"
 #include "sdk/native_sdk_host.h"
 #include "sdk/native_sdk_names.h"
+#include "sdk/nbg_android_cn_hide.h"
 #include "sdk/nbg_native_interface_android.h"
 #include "sdk/nbg_params.h"
 #include "sdk/nbg_sdk_callback.h"
@@ -321,4 +323,39 @@ TEST_F(StandIn, NativeObjectsByClassName) {
     auto native = sdk::Analytics::AndroidJavaJsonObject(json);
     ASSERT_TRUE(native.ok()) << native.message();
     EXPECT_EQ(sdk::Analytics::jsonObjectFromJava(*native), json);
+}
+
+// The interstitial wrapper asks for the plain kind or the second one and always answers false; its
+// done action runs when the advert closes.
+TEST_F(StandIn, PlayInterstitialAsksForItsKindAndAnswersFalse) {
+    manager_->InitSDK(nullptr);
+    int done = 0;
+    EXPECT_FALSE(sdk::AdsUtils::PlayInterstitial(sdk::NBGIVAdPositionName::stage_end, true, [&] { ++done; }));
+    ASSERT_TRUE(Pump([&] { return done == 1; }));
+    EXPECT_FALSE(sdk::AdsUtils::PlayInterstitial(sdk::NBGIVAdPositionName::Game_Autoiv, false, nullptr));
+    const auto shows = Journal("showInterstitialAd");
+    ASSERT_EQ(shows.size(), 2u);
+    EXPECT_EQ(shows[0]["args"], nlohmann::json::parse(R"(["stage_end", 0])"));
+    EXPECT_EQ(shows[1]["args"], nlohmann::json::parse(R"(["Game_Autoiv", 1])"));
+}
+
+// An object that carries the channel switch stays on only in the GooglePlay channel, decided once
+// when it comes to life.
+TEST_F(StandIn, TheChannelSwitchKeepsItsObjectOnlyInGooglePlay) {
+    struct Case {
+        const char* script;
+        bool on;
+    } cases[] = {
+        {"", true}, {"channel=GW002\n", false}, {"channel=ANDROID_ROOT\n", false}, {"channel=\n", false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.script);
+        Script(std::string("advert.delay.ms=30\n") + c.script);
+        engine::GameObject* go = engine_->scene().CreateObject("store-only");
+        go->AddComponent<sdk::NBGAndroidCNHide>();
+        EXPECT_EQ(go->activeSelf(), c.on);
+        Script(c.on ? "channel=GW002\n" : "");
+        go->SetActive(true);
+        EXPECT_TRUE(go->activeSelf()) << "a later channel is not followed";
+        engine_->scene().DestroyImmediate(go);
+    }
 }
