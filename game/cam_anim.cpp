@@ -36,6 +36,10 @@ void CamAnim::LateUpdate() {
     const float t = Duration > 0 ? engine::math::Clamp01(elapsed / Duration) : 1.0f;
     const engine::vec3 from = mStartPos - p;
     transform().SetPosition(from + (PosTarget - from) * t + p);
+    // The move also turns the camera from the wide pose's steep-enough view to the playing facing.
+    if (glm::length(ForwardTarget) > 1e-6f)
+        transform().SetRotation(
+            glm::slerp(mStartRot, engine::math::LookRotation(glm::normalize(ForwardTarget)), t));
     if (elapsed >= Duration) {
         mPlaying = false;
         if (CameraFollow* f = GetComponent<CameraFollow>())

@@ -22,6 +22,7 @@
 #include "game/patroll_enemy.h"
 #include "game/player_controller.h"
 #include "game/spy_cam.h"
+#include "game/wall_fader.h"
 
 template <>
 struct engine::EnumNames<game::PlayerController::State> {
@@ -126,6 +127,9 @@ void RegisterGameplayComponents(engine::ComponentRegistry& r) {
         .Field("ForwardTarget", &CamAnim::ForwardTarget)
         .Field("Duration", &CamAnim::Duration);
     r.Register<LevelCamera>("LevelCamera").Field("PlayOffset", &LevelCamera::PlayOffset);
+    r.Register<WallFader>("WallFader")
+        .Field("FadedAlpha", &WallFader::FadedAlpha)
+        .Field("FadeSpeed", &WallFader::FadeSpeed);
     r.Register<CamSizeAnim>("CamSizeAnim")
         .Field("ShowCurve", &CamSizeAnim::ShowCurve)
         .Field("HideCurve", &CamSizeAnim::HideCurve)

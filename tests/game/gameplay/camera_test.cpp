@@ -5,12 +5,14 @@
 #include "engine/core/log_capture.h"
 #include "engine/render/camera.h"
 #include "engine/render/material.h"
+#include "engine/render/mesh_renderer.h"
 #include "game/cam_anim.h"
 #include "game/cam_size_anim.h"
 #include "game/camera_effect.h"
 #include "game/camera_follow.h"
 #include "game/camera_rotator.h"
 #include "game/gameplay_names.h"
+#include "game/wall_fader.h"
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 using namespace game;
@@ -40,6 +42,10 @@ class CameraTest : public gameplay_test::GameplayFixture {
 };
 
 TEST_F(CameraTest, TheIntroMoveEndsAtItsOffsetWhichTheFollowKeeps) {
+    const engine::quat wide = engine::math::Euler({50, 0, 0});
+    cam->transform().SetRotation(wide);
+    anim->ForwardTarget = vec3(0, -0.88f, 0.47f);
+    const engine::quat playing = engine::math::LookRotation(glm::normalize(anim->ForwardTarget));
     anim->Play();
     Seconds(0.2);
     const vec3 mid = cam->transform().position();
@@ -50,6 +56,9 @@ TEST_F(CameraTest, TheIntroMoveEndsAtItsOffsetWhichTheFollowKeeps) {
     EXPECT_NEAR(glm::distance(cam->transform().position(), p0 + vec3(0, 10, -8)), 0, 1e-3);
     EXPECT_NE(mid, vec3(0, 30, -30));
     EXPECT_TRUE(follow->Following);
+    EXPECT_LT(glm::angle(cam->transform().rotation() * glm::inverse(playing)), 1e-3f)
+        << "the move turns the camera to its playing facing";
+    EXPECT_GT(glm::angle(playing * glm::inverse(wide)), 0.1f);
     player->transform().SetPosition(vec3(5, 0, 5));
     Step(1);
     const vec3 held = cam->transform().position();
@@ -59,6 +68,31 @@ TEST_F(CameraTest, TheIntroMoveEndsAtItsOffsetWhichTheFollowKeeps) {
     player->transform().SetPosition(vec3(-5, 0, 0));
     Step(3);
     EXPECT_EQ(cam->transform().position(), held);
+}
+
+TEST_F(CameraTest, WallsBetweenTheCameraAndThePlayerFadeWhileTheyStandThereAndComeBack) {
+    // A 2.5 m wall just south of the player, between him and the camera high behind him.
+    WriteContent("fixture/SlateWall.json", R"({"name":"SlateWall","layer":"Wall","components":[
+        {"type":"BoxCollider","size":[1,1,1]},{"type":"MeshFilter","mesh":"Box"},
+        {"type":"MeshRenderer","material":{"shader":"Standard","colors":{"_Color":[0.3,0.35,0.45,1]}}}]})");
+    engine::GameObject* wall = Spawn("fixture/SlateWall", vec3(0, 1.25f, -0.8f));
+    wall->transform().SetLocalScale(vec3(6, 2.5f, 0.5f));
+    engine::GameObject* aside = Spawn("fixture/SlateWall", vec3(20, 1.25f, 0));
+    aside->transform().SetLocalScale(vec3(6, 2.5f, 0.5f));
+    cam->transform().SetPosition(vec3(0, 20, -7));
+    auto* fader = cam->AddComponent<WallFader>();
+    auto alpha = [](engine::GameObject* g) {
+        return g->GetComponent<engine::MeshRenderer>()->material()->GetColor("_Color").a;
+    };
+    Seconds(0.5);
+    EXPECT_NEAR(alpha(wall), fader->FadedAlpha, 1e-4f);
+    EXPECT_FLOAT_EQ(alpha(aside), 1.0f) << "a wall off the line of sight keeps its look";
+    EXPECT_FALSE(fader->IsFading(*aside->GetComponent<engine::MeshRenderer>()));
+    // The player walks away north: the wall no longer hides him and comes back.
+    player->transform().SetPosition(vec3(0, 0, 8));
+    Seconds(0.5);
+    EXPECT_FLOAT_EQ(alpha(wall), 1.0f);
+    EXPECT_FALSE(fader->IsFading(*wall->GetComponent<engine::MeshRenderer>()));
 }
 
 TEST_F(CameraTest, RotatorTurnsTheLongWayWithoutWrapping) {
