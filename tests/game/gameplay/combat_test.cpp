@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/nav/nav_mesh_agent.h"
 #include "engine/render/mesh_filter.h"
 #include "game/attack_area.h"
 #include "game/bullet.h"
@@ -254,6 +255,26 @@ TEST_F(CombatTest, AKnifeEventInCoverLeavesThePlayerIdleOnTheHiddenLayer) {
     EXPECT_EQ(player->CurState, State::Idle);
     EXPECT_EQ(player->gameObject().layer(), engine::PhysicsLayers::kHiddenPlayer);
     EXPECT_EQ(lc().KnifeNum, 1);
+}
+
+// A guard that survives a shot (the bullet stopped by a pane the aim sees through) is the last struck:
+// while it is the nearest it is never shot at again, and the farther guard in range is not tried.
+TEST_F(CombatTest, AStruckSurvivorIsNeverAttackedAgainWhileNearest) {
+    lc().GunNum = 5;
+    auto* near = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 4));
+    auto* far = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(4, 0.05f, 4));
+    Wall(vec3(0, 1.25f, 2), vec3(2, 2.5f, 0.2f), "AimThrough");
+    // The shot's alarm would send the guards running; they hold their places here.
+    for (BaseEnemy* g : {near, far}) g->GetComponent<engine::NavMeshAgent>()->SetEnabled(false);
+    player->SetCurWeapon(WeaponType::Gun);
+    Seconds(1.5);
+    ASSERT_EQ(lc().GunNum, 4) << "the first shot was not fired";
+    EXPECT_EQ(player->mLastStruck.get(), near);
+    EXPECT_NE(near->CurState, BaseEnemy::State::Dead) << "the pane did not stop the bullet";
+    Seconds(3);
+    EXPECT_EQ(lc().GunNum, 4) << "the survivor or the farther guard was shot at again";
+    EXPECT_EQ(player->CurState, State::Idle);
+    EXPECT_NE(far->CurState, BaseEnemy::State::Dead);
 }
 
 TEST_F(CombatTest, SetCurWeaponEmptyKeepsTheHand) {
