@@ -187,7 +187,8 @@ engine::Status World::Build() {
         audioInstalled_ = true;
     }
 
-    // The first frame builds only the pipelines it draws; the rest are built ahead of the next frames.
+    // The first frame builds only the pipelines it draws; the rest are built ahead of the frames after
+    // it. (Building them while the JVM starts delays the first frame: the JVM is ready first.)
     if (platform_) platform_->renderSystem().WarmUpOverFrames();
     if (jvmReady.valid()) jvmReady.wait();
     return engine::Status::Ok();

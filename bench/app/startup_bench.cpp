@@ -1,8 +1,10 @@
-// Start-up to the first interactive frame: from constructing the program to the end of the first frame
-// that has drawn the main screen over the loaded level with its player, ready for the first touch.
-// The JVM is included (it starts beside the window and GL set-up, and Boot waits for it before
-// loading the scene). Each run is a child process forked from this one, since the JVM starts once per
-// process; the executable's own loading is shared with the parent and not counted.
+// Start-up to the first interactive frame: the end of the first frame that has drawn the main screen
+// over the loaded level with its player, ready for the first touch. The JVM is included (it starts
+// beside the window and GL set-up, and Boot waits for it before loading the scene).
+// BM_ExecToFirstInteractiveFrame times a whole process from its exec, with an empty and with a warm
+// shader cache. BM_StartUpToFirstInteractiveFrame times from constructing the program, in a child
+// forked from this one (the JVM starts once per process), so the executable's own loading is shared
+// with the parent and not counted.
 //
 // The window is the platform's default 540 x 960 window on SDL's offscreen driver (there is no display
 // here), drawn by the GL backend on the software rasteriser; the frame is finished on the GPU before
@@ -11,10 +13,17 @@
 
 #include <epoxy/gl.h>
 
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <string>
 
 #include "bench/app/child_run.h"
 #include "bench/app/play_session.h"
@@ -42,6 +51,86 @@ void Report(benchmark::State& state, const ChildReport& r) {
     }
     state.SetIterationTime(r.seconds);
 }
+
+// Starts `path` with this process's environment and times from just before the exec to the first byte
+// it writes to its standard output; the child is then waited for.
+bool ExecProbe(const char* path, double& seconds, std::string& error) {
+    int fds[2];
+    if (pipe(fds) != 0) {
+        error = std::string("pipe: ") + std::strerror(errno);
+        return false;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    char* argv[] = {const_cast<char*>(path), nullptr};
+    pid_t pid = 0;
+    const Clock::time_point t0 = Clock::now();
+    const int rc = posix_spawn(&pid, path, &actions, nullptr, argv, environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (rc != 0) {
+        close(fds[0]);
+        error = std::string("posix_spawn ") + path + ": " + std::strerror(rc);
+        return false;
+    }
+    char byte = 0;
+    const ssize_t got = read(fds[0], &byte, 1);
+    seconds = Since(t0);
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (got != 1) {
+        error = "the start-up probe ended before its first interactive frame (status " +
+                std::to_string(status) + ")";
+        return false;
+    }
+    return true;
+}
+
+// From exec to the first interactive frame: the whole process, its dynamic loading included, through
+// startup_probe. `cold` gives each run an empty shader cache (a first launch, or after a driver
+// update); `warm` runs on a cache that one untimed run has filled.
+void BM_ExecToFirstInteractiveFrame(benchmark::State& state, bool warm) {
+    const std::filesystem::path cache =
+        std::filesystem::temp_directory_path() / ("shadowstep-bench-shaders-" + std::to_string(getpid()));
+    auto freshCache = [&] {
+        std::error_code ec;
+        std::filesystem::remove_all(cache, ec);
+        std::filesystem::create_directories(cache, ec);
+    };
+    auto run = [&](double& seconds, std::string& error) {
+        setenv("MESA_SHADER_CACHE_DIR", cache.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "offscreen", 1);
+        return ExecProbe(STARTUP_PROBE_PATH, seconds, error);
+    };
+    freshCache();
+    double seconds = 0;
+    std::string error;
+    if (warm && !run(seconds, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (auto _ : state) {
+        if (!warm) freshCache();
+        if (!run(seconds, error)) {
+            state.SkipWithError(error.c_str());
+            break;
+        }
+        state.SetIterationTime(seconds);
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(cache, ec);
+}
+BENCHMARK_CAPTURE(BM_ExecToFirstInteractiveFrame, cold, false)
+    ->UseManualTime()
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ExecToFirstInteractiveFrame, warm, true)
+    ->UseManualTime()
+    ->Iterations(7)
+    ->Unit(benchmark::kMillisecond);
 
 void BM_StartUpToFirstInteractiveFrame(benchmark::State& state, bool window) {
     double boot = 0, peak = 0;

@@ -92,6 +92,12 @@ void RenderSystem::WarmUpOverFrames() {
     warmUpSkip_ = 1;  // the first frame draws only itself
 }
 
+void RenderSystem::WarmUpNextStep() {
+    if (warmUpNext_ < 0) return;
+    WarmUpStep(warmUpNext_++);
+    if (warmUpNext_ >= WarmUpStepCount()) warmUpNext_ = -1;
+}
+
 // Step i < shader count: shader i on a box, untextured and textured, opaque and blended. The last steps:
 // every stencil use of the UI, with and without clipping and colour writes, on a nearest-filtered
 // texture and on a linear one. Each step is a throwaway frame of its own.
@@ -157,8 +163,7 @@ void RenderSystem::DrawScene() {
         if (warmUpSkip_ > 0) {
             --warmUpSkip_;
         } else {
-            WarmUpStep(warmUpNext_++);
-            if (warmUpNext_ >= WarmUpStepCount()) warmUpNext_ = -1;
+            WarmUpNextStep();
         }
     }
     backend_.BeginFrame(Screen::drawableSize(), Screen::viewport(), Screen::logicalSize());

@@ -47,6 +47,7 @@ class RenderSystem {
   private:
     static constexpr int kUiWarmUpSteps = 2;  // the UI's states on a nearest and on a linear texture
     void WarmUpStep(int step);
+    void WarmUpNextStep();
     Renderer& backend_;
     int warmUpNext_ = -1;  // the next step, or -1 when none is due
     int warmUpSkip_ = 0;   // frames to draw before the next step
