@@ -96,6 +96,15 @@ void Loom::OnDisable() {
     s.queues.reset();
 }
 
+Loom::~Loom() {
+    // Refs to a dying object already read null: the queues tell whether this one was current.
+    Shared& s = S();
+    std::lock_guard lock(s.mutex);
+    if (s.queues != queues_) return;
+    s.queues.reset();
+    s.current.reset();
+}
+
 void Loom::QueueOnMainThread(Action taction, std::any tparam) {
     QueueOnMainThread(std::move(taction), std::move(tparam), 0.0f);
 }

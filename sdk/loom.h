@@ -51,6 +51,8 @@ class Loom : public engine::Component {
 
     void Awake() override;
     void OnDisable() override;
+    // A dispatcher that goes with its engine (no lifecycle calls then) stops being the current one.
+    ~Loom() override;
     void Update() override;
 
     // Items waiting (tests, benchmarks).
