@@ -7,7 +7,6 @@
 #include "engine/audio/audio_system.h"
 #include "engine/input/input_components.h"
 #include "engine/nav/register_nav_components.h"
-#include "engine/physics/physics_layers.h"
 #include "engine/physics/register_physics_components.h"
 #include "engine/platform/device.h"
 #include "engine/render/render_components.h"
@@ -15,6 +14,7 @@
 #include "engine/scene/resources.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/ui_registration.h"
+#include "game/game_layers.h"
 #include "game/gameplay_registration.h"
 #include "game/level_registration.h"
 #include "game/register_game_components.h"
@@ -28,7 +28,7 @@
 namespace app {
 
 void RegisterAllComponents(engine::ComponentRegistry& registry) {
-    engine::DefinePhysicsLayers();
+    game::layers::Define();
     engine::RegisterPhysicsComponents(registry);
     engine::RegisterNavComponents(registry);
     engine::RegisterAnimComponents(registry);

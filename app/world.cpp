@@ -25,6 +25,7 @@
 #include "engine/ui/renderer_texture_sink.h"
 #include "engine/ui/sprite_atlas.h"
 #include "engine/ui/ui_system.h"
+#include "game/game_layers.h"
 #include "game/game_statics.h"
 #include "rewardtasks/reward_task_statics.h"
 #include "sdk/native_sdk_host.h"
@@ -154,7 +155,10 @@ engine::Status World::Build() {
     // The game's one scene is scene number 0, which the first flag's setter reloads.
     engine_->SetSceneList({"Main"});
     RegisterAllComponents(engine_->registry());
-    if (options_.physics) physics_ = engine::PhysicsWorld::Install(*engine_);
+    if (options_.physics) {
+        physics_ = engine::PhysicsWorld::Install(*engine_);
+        physics_->SetCollisionMatrix(game::layers::CollisionMatrix());
+    }
     engine::PrimitivePoser::SetClipSource(AnimatorClipOf);
     if (platform_) platform_->Attach(*engine_);
 

@@ -12,7 +12,7 @@
 #include "engine/scene/engine.h"
 #include "engine/time/time.h"
 #include "game/eye_area.h"
-#include "game/gameplay_layers.h"
+#include "game/game_layers.h"
 #include "game/gameplay_names.h"
 #include "game/gameplay_services.h"
 #include "game/hostage.h"

@@ -9,7 +9,7 @@
 #include "engine/scene/template.h"
 #include "engine/time/time.h"
 #include "game/base_enemy.h"
-#include "game/gameplay_layers.h"
+#include "game/game_layers.h"
 #include "game/gameplay_names.h"
 #include "game/level_controller.h"
 #include "game/player_controller.h"

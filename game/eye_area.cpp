@@ -9,7 +9,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/time.h"
-#include "game/gameplay_layers.h"
+#include "game/game_layers.h"
 #include "game/gameplay_names.h"
 
 namespace game {

@@ -11,7 +11,7 @@
 #include "game/attack_area.h"
 #include "game/base_enemy.h"
 #include "game/bullet.h"
-#include "game/gameplay_layers.h"
+#include "game/game_layers.h"
 #include "game/gameplay_names.h"
 #include "game/gameplay_services.h"
 #include "game/player_controller.h"

@@ -16,7 +16,7 @@
 #include "game/color_change_anim.h"
 #include "game/color_change_obj.h"
 #include "game/color_change_obj_crawl.h"
-#include "game/gameplay_layers.h"
+#include "game/game_layers.h"
 #include "game/gameplay_names.h"
 #include "game/gameplay_services.h"
 #include "game/hiding_obj.h"

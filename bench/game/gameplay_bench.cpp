@@ -17,7 +17,6 @@
 #include "app/world.h"
 #include "engine/nav/nav_mesh_surface.h"
 #include "engine/physics/box_collider.h"
-#include "engine/physics/physics_layers.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -25,6 +24,7 @@
 #include "engine/scene/template.h"
 #include "engine/time/clock.h"
 #include "game/eye_area.h"
+#include "game/game_layers.h"
 #include "game/level_controller.h"
 #include "game/player_controller.h"
 
@@ -72,7 +72,7 @@ struct World {
         floor->AddComponent<engine::BoxCollider>()->SetSize({width + 4, 1, depth + 4});
         auto wall = [&](engine::vec3 p, engine::vec3 size, float yaw) {
             engine::GameObject* w = engine::CreateGameObject("Wall", &level->transform());
-            w->SetLayer(engine::PhysicsLayers::kWall);
+            w->SetLayer(game::layers::kWall);
             w->transform().SetPosition(p);
             w->transform().SetRotation(engine::math::Euler({0, yaw, 0}));
             w->AddComponent<engine::BoxCollider>()->SetSize(size);

@@ -15,7 +15,19 @@
 namespace engine {
 namespace {
 
-using L = PhysicsLayers;
+// The layers of a stealth level, numbered as the game numbers them; the engine knows only its own.
+struct L : PhysicsLayers {
+    static constexpr int kPlayer = 8;
+    static constexpr int kEnemy = 10;
+    static constexpr int kHostage = 11;
+    static constexpr int kSeeThrough = 12;
+    static constexpr int kWall = 14;
+    static constexpr int kTrigger = 18;
+    static constexpr int kPickup = 19;
+    // Guards' sight: every layer but the player and the see-through ones.
+    static constexpr uint32_t kGuardSightMask =
+        kAll & ~(LayerBit(kPlayer) | LayerBit(kEnemy) | LayerBit(kHostage) | LayerBit(kSeeThrough));
+};
 
 // A 24 x 40 m level: floor, outer walls, inner wall boxes, guards (capsules), covers (triggers) and
 // pickups, `count` colliders in all.

@@ -883,7 +883,6 @@ PhysicsWorld* PhysicsWorld::Current() {
 }
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : engine_(&engine), impl_(std::make_unique<Impl>(*this)) {
-    matrix_ = GameCollisionMatrix();
     Registry().emplace_back(&engine, this);
     physicsStage_ = engine.AddStage(Engine::Stage::Physics, [this](float dt) { Step(dt); });
     contactsStage_ = engine.AddStage(Engine::Stage::Contacts, [this](float) { DispatchContacts(); });

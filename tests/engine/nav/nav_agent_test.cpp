@@ -16,6 +16,9 @@
 namespace engine::testing {
 namespace {
 
+// Guards walk on a layer of their own, as a game puts them.
+constexpr int kGuardLayer = 10;
+
 // A 20 x 20 m floor under a level root; walls are added before the surface builds.
 class NavTest : public ::testing::Test {
   protected:
@@ -46,7 +49,7 @@ class NavTest : public ::testing::Test {
     // A guard: kinematic body with a capsule, walking by its agent.
     NavMeshAgent* Guard(const vec3& pos) {
         GameObject* g = CreateGameObject("guard");
-        g->SetLayer(PhysicsLayers::kEnemy);
+        g->SetLayer(kGuardLayer);
         g->transform().SetPosition(pos);
         g->AddComponent<Rigidbody>()->SetIsKinematic(true);
         auto* cap = g->AddComponent<CapsuleCollider>();

@@ -5,7 +5,7 @@
 namespace engine::testing {
 namespace {
 
-using L = PhysicsLayers;
+using L = TestLayers;
 using ::testing::Contains;
 using ::testing::ElementsAre;
 

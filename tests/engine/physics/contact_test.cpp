@@ -5,7 +5,7 @@
 namespace engine::testing {
 namespace {
 
-using L = PhysicsLayers;
+using L = TestLayers;
 using ::testing::ElementsAre;
 
 // A player-like body pressed against a 3 m wall while walking along it, through 100 steps.

@@ -6,7 +6,7 @@
 namespace engine::testing {
 namespace {
 
-using L = PhysicsLayers;
+using L = TestLayers;
 
 // Independent description of one shape of the random level: its signed distance tells whether a ray
 // only grazes it.

@@ -6,7 +6,7 @@
 namespace engine::testing {
 namespace {
 
-using L = PhysicsLayers;
+using L = TestLayers;
 constexpr uint32_t kAll = PhysicsLayers::kAll;
 
 struct RayCase {

@@ -6,6 +6,7 @@
 #include "engine/render/mesh_filter.h"
 #include "game/attack_area.h"
 #include "game/bullet.h"
+#include "game/game_layers.h"
 #include "game/hiding_obj.h"
 #include "game/patroll_enemy.h"
 #include "tests/game/gameplay/gameplay_fixture.h"
@@ -250,10 +251,10 @@ TEST_F(CombatTest, AKnifeEventInCoverLeavesThePlayerIdleOnTheHiddenLayer) {
     engine::GameObject* cover = Spawn("LevelObjects/Cover", vec3(20, 0, 0));
     lc().KnifeNum = 2;
     player->Hide(*cover->GetComponent<HidingObj>());
-    ASSERT_EQ(player->gameObject().layer(), engine::PhysicsLayers::kHiddenPlayer);
+    ASSERT_EQ(player->gameObject().layer(), game::layers::kHiddenPlayer);
     player->EnemyAttackedByKnife();
     EXPECT_EQ(player->CurState, State::Idle);
-    EXPECT_EQ(player->gameObject().layer(), engine::PhysicsLayers::kHiddenPlayer);
+    EXPECT_EQ(player->gameObject().layer(), game::layers::kHiddenPlayer);
     EXPECT_EQ(lc().KnifeNum, 1);
 }
 

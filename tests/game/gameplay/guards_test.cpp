@@ -34,7 +34,7 @@ class GuardsTest : public gameplay_test::GameplayFixture {
 };
 
 TEST_F(GuardsTest, APlayerInTheConeIsSeenChasedAndCaught) {
-    if (!NavReady()) GTEST_SKIP() << "the navigation layer builds no nav mesh yet";
+    ASSERT_TRUE(NavReady()) << "the fixture level built no nav mesh: guards cannot walk";
     // The guard at z = 7 looks back toward -z, at the player.
     auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 7), 180);
     Step(1);
@@ -45,7 +45,7 @@ TEST_F(GuardsTest, APlayerInTheConeIsSeenChasedAndCaught) {
 }
 
 TEST_F(GuardsTest, ARevivedPlayerIsNotDetectedDuringTheGraceAndIsAfterIt) {
-    if (!NavReady()) GTEST_SKIP() << "the navigation layer builds no nav mesh yet";
+    ASSERT_TRUE(NavReady()) << "the fixture level built no nav mesh: guards cannot walk";
     // The guard that caught the player stands over him, facing him.
     auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 4), 180);
     Seconds(1.5);
@@ -79,7 +79,7 @@ TEST_F(GuardsTest, ARevivedPlayerIsNotDetectedDuringTheGraceAndIsAfterIt) {
 // A chase ends when a wall comes between, when the player leaves the cone, and
 // when the player hides; beyond striking distance none of them catches him.
 TEST_F(GuardsTest, AChaseIsLostBehindAWallOutOfTheConeAndWhileHiding) {
-    if (!NavReady()) GTEST_SKIP() << "the navigation layer builds no nav mesh yet";
+    ASSERT_TRUE(NavReady()) << "the fixture level built no nav mesh: guards cannot walk";
     engine::GameObject* cover = Spawn("LevelObjects/Cover", vec3(-30, 0, 0));
     HidingObj& spot = *cover->GetComponent<HidingObj>();
     struct Case {
@@ -275,7 +275,7 @@ TEST_F(GuardsTest, GuardKinds) {
 }
 
 TEST_F(GuardsTest, PatrolVisitsItsPointsInOrder) {
-    if (!NavReady()) GTEST_SKIP() << "the navigation layer builds no nav mesh yet";
+    ASSERT_TRUE(NavReady()) << "the fixture level built no nav mesh: guards cannot walk";
     level->GetComponent<LevelController>()->IsGameStart = false;
     engine::GameObject* p0 = engine::CreateGameObject("P0");
     engine::GameObject* p1 = engine::CreateGameObject("P1");
@@ -297,7 +297,7 @@ TEST_F(GuardsTest, PatrolVisitsItsPointsInOrder) {
 // An alarm that pulls a patroller off its round, on its way to the third point, sends it back to the
 // first point afterwards, not to where it was going.
 TEST_F(GuardsTest, APatrollerInterruptedAtItsThirdPointRestartsAtItsFirst) {
-    if (!NavReady()) GTEST_SKIP() << "the navigation layer builds no nav mesh yet";
+    ASSERT_TRUE(NavReady()) << "the fixture level built no nav mesh: guards cannot walk";
     level->GetComponent<LevelController>()->IsGameStart = false;
     std::vector<engine::GameObject*> points;
     for (vec3 at : {vec3(10, 0, 10), vec3(10, 0, 14), vec3(14, 0, 14)}) {
@@ -322,7 +322,7 @@ TEST_F(GuardsTest, APatrollerInterruptedAtItsThirdPointRestartsAtItsFirst) {
 
 // A look-around guard pulled off its post walks back and starts a new sweep there, to the left first.
 TEST_F(GuardsTest, ALookAroundGuardPulledAwayStartsANewSweep) {
-    if (!NavReady()) GTEST_SKIP() << "the navigation layer builds no nav mesh yet";
+    ASSERT_TRUE(NavReady()) << "the fixture level built no nav mesh: guards cannot walk";
     level->GetComponent<LevelController>()->IsGameStart = false;
     auto* g = SpawnGuard<LookAroundEnemy>("LookAroundEnemy", vec3(-10, 0.05f, 10));
     Seconds(0.5);

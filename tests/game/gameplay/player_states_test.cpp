@@ -4,6 +4,7 @@
 #include "engine/physics/rigidbody.h"
 #include "engine/render/mesh_renderer.h"
 #include "game/color_change_anim.h"
+#include "game/game_layers.h"
 #include "game/gameplay_names.h"
 #include "game/gameplay_services.h"
 #include "game/hiding_obj.h"
@@ -73,13 +74,13 @@ TEST_F(PlayerStatesTest, CoversNestAndLeavingTheLastGivesMoving) {
     player->Hide(hb);
     EXPECT_EQ(player->CurState, State::Hiding);
     EXPECT_TRUE(player->IsHiding());
-    EXPECT_EQ(player->gameObject().layer(), engine::PhysicsLayers::kHiddenPlayer);
+    EXPECT_EQ(player->gameObject().layer(), game::layers::kHiddenPlayer);
     EXPECT_EQ(ha.CurState, HidingObj::State::Changing);
     player->LeaveHide(ha);
     EXPECT_EQ(player->CurState, State::Hiding);
     player->LeaveHide(hb);
     EXPECT_EQ(player->CurState, State::Moving);
-    EXPECT_EQ(player->gameObject().layer(), engine::PhysicsLayers::kPlayer);
+    EXPECT_EQ(player->gameObject().layer(), game::layers::kPlayer);
 }
 
 // Walking into and out of a shipped cover, through its trigger: the cover takes the player's colour as it
@@ -220,7 +221,7 @@ TEST_F(PlayerStatesTest, LeavingFallsBackBetweenWallsAndCrawlZones) {
     auto* zone = cz->GetComponent<ColorChangeObjCrawl>();
     wall1->Color = engine::Color(1, 0, 1, 1);
     zone->OringinColor = engine::Color(0, 1, 0, 1);
-    const int P = engine::PhysicsLayers::kPlayer, H = engine::PhysicsLayers::kHiddenPlayer;
+    const int P = game::layers::kPlayer, H = game::layers::kHiddenPlayer;
     const std::vector<Touch> cases = {
         {"wall then leave", {"+W", "-W"}, State::Moving, P, ""},
         {"two walls, leave first", {"+W", "+V", "-W"}, State::ColorChanged, P, ""},

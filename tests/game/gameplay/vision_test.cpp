@@ -1,5 +1,6 @@
 #include "engine/render/mesh_filter.h"
 #include "game/eye_area.h"
+#include "game/game_layers.h"
 #include "tests/game/gameplay/gameplay_fixture.h"
 
 using namespace game;
@@ -52,7 +53,7 @@ TEST_F(VisionTest, AWallClipsTheMiddleRaysAndAHidingPlayerDoesNot) {
     Step(2);
     EyeArea& fan2 = *g2->GetComponentInChildren<EyeArea>();
     EXPECT_LT(Lengths(fan2)[30], 4.0f);
-    p->gameObject().SetLayer(engine::PhysicsLayers::kHiddenPlayer);
+    p->gameObject().SetLayer(game::layers::kHiddenPlayer);
     Step(1);
     EXPECT_NEAR(Lengths(fan2)[30], 8.0f, 1e-3);
 }
@@ -84,7 +85,7 @@ TEST_F(VisionTest, TheFanTurnsRedWhileItsGuardChases) {
 }
 
 TEST_F(VisionTest, TheFanThatCaughtThePlayerStaysRedWhileHeLiesThere) {
-    if (!NavReady()) GTEST_SKIP() << "the navigation layer builds no nav mesh yet";
+    ASSERT_TRUE(NavReady()) << "the fixture level built no nav mesh: guards cannot walk";
     level->GetComponent<LevelController>()->IsGameStart = true;
     auto* g = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 4), 180);
     PlayerController* p = SpawnPlayer(vec3(0, 0.05f, 0));
