@@ -6,6 +6,7 @@
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
 #include "game/player_data.h"
+#include "sdk/init_watch.h"
 #include "ui/screens/popup_tips_panel.h"
 
 namespace app {
@@ -69,7 +70,12 @@ void GameApp::Frame() {
         presenting_ = false;
         return;
     }
-    if (fixedStep_) world_->manualClock()->Advance(1.0 / 60.0);
+    if (fixedStep_) {
+        // The SDK's answer comes from its own thread in real time; a run on the fixed step holds
+        // its frame until it is in, so `--frames N` means the same frames of play on any machine.
+        sdk::InitWatch::AwaitAnswer();
+        world_->manualClock()->Advance(1.0 / 60.0);
+    }
     engine().Frame();
     if (engine::Storage::TakeLossNotice()) ui::PopupTipsPanel::PopupMessage(kProgressNotSavedTip);
     if (!p.Present()) presenting_ = false;

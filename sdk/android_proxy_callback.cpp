@@ -1,5 +1,6 @@
 #include "sdk/android_proxy_callback.h"
 
+#include "sdk/init_watch.h"
 #include "sdk/listener_lines.h"
 #include "sdk/native_sdk_names.h"
 #include "sdk/nbg_debugger.h"
@@ -10,6 +11,7 @@ namespace sdk {
 namespace {
 void DeliverInit() {
     QueueStep([] { NBGSDKCallback::initAction.Deliver(true); });
+    InitWatch::Answered();
 }
 void DeliverFocus(bool focus) {
     QueueStep([focus] { NBGSDKCallback::gameFocusAction.Deliver(false, focus); });

@@ -11,6 +11,8 @@
 #include "sdk/android_proxy_callback.h"
 #include "sdk/android_reward_ad_nbg_ad_callback.h"
 #include "sdk/bridge_conversions.h"
+#include "sdk/init_watch.h"
+#include "sdk/loom.h"
 #include "sdk/native_sdk_host.h"
 #include "sdk/native_sdk_names.h"
 #include "sdk/nbg_debugger.h"
@@ -35,9 +37,12 @@ engine::Result<std::unique_ptr<NBGNativeInterfaceAndroid>> NBGNativeInterfaceAnd
     return std::unique_ptr<NBGNativeInterfaceAndroid>(new NBGNativeInterfaceAndroid(std::move(*object)));
 }
 
-void NBGNativeInterfaceAndroid::SDKCall(const char* method, const engine::JavaArgs& args) {
-    if (engine::Result<engine::JavaValue> r = mSDKObject.Invoke(method, args); !r)
+bool NBGNativeInterfaceAndroid::SDKCall(const char* method, const engine::JavaArgs& args) {
+    if (engine::Result<engine::JavaValue> r = mSDKObject.Invoke(method, args); !r) {
         NBGDebugger::LogError(r.message());
+        return false;
+    }
+    return true;
 }
 
 namespace {
@@ -78,15 +83,15 @@ std::optional<std::string> NBGNativeInterfaceAndroid::SDKCallText(const char* me
     return r->AsText();
 }
 
-void NBGNativeInterfaceAndroid::SDKCallListener(const char* method, engine::JavaArgs args,
+bool NBGNativeInterfaceAndroid::SDKCallListener(const char* method, engine::JavaArgs args,
                                                 std::shared_ptr<AndroidJavaProxy> listener) {
     engine::Result<engine::JavaObject> proxy = AndroidJavaProxy::ToJava(std::move(listener));
     if (!proxy) {
         NBGDebugger::LogError(proxy.message());
-        return;
+        return false;
     }
     args.emplace_back(*proxy);
-    SDKCall(method, args);
+    return SDKCall(method, args);
 }
 
 void NBGNativeInterfaceAndroid::ApplicationFocus(bool hasFocus) {
@@ -105,8 +110,17 @@ void NBGNativeInterfaceAndroid::Init(Action _initCallback) {
     NBGDebugger::LogDebug("native SDK: registering the common listener");
     SetSDKCommonCallback(std::make_shared<AndroidNBGCommonCalllback>());
     NBGDebugger::LogDebug("native SDK: starting the initialisation");
-    SDKCallListener(n::kInit, {}, std::make_shared<AndroidProxyCallback>());
+    InitWatch::Requested();
+    if (!SDKCallListener(n::kInit, {}, std::make_shared<AndroidProxyCallback>())) {
+        InitWatch::GiveUp("the init call failed");
+        return;
+    }
     NBGDebugger::LogDebug("native SDK: init requested");
+    // A run on the wall clock gives up after the same time on game time (game time stops only
+    // while the application is paused).
+    Loom::QueueOnMainThread([](const std::any&) { InitWatch::GiveUp("no answer within the time allowed"); },
+                            std::string("init timeout"),
+                            static_cast<float>(InitWatch::timeout().count()) / 1000.0f);
 }
 
 void NBGNativeInterfaceAndroid::LevelStart(const std::string& _levelId) {

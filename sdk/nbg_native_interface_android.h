@@ -98,12 +98,13 @@ class NBGNativeInterfaceAndroid : public NBGNativeInterface {
 
   private:
     explicit NBGNativeInterfaceAndroid(engine::JavaObject sdkObject) : mSDKObject(std::move(sdkObject)) {}
-    void SDKCall(const char* method, const engine::JavaArgs& args);
+    // False when the call failed (logged): no such method, or it threw.
+    bool SDKCall(const char* method, const engine::JavaArgs& args);
     bool SDKCallBool(const char* method, const engine::JavaArgs& args);
     int SDKCallInt(const char* method, const engine::JavaArgs& args);
     std::optional<std::string> SDKCallText(const char* method, const engine::JavaArgs& args);
     // Hands `listener` (after `args`) to the native SDK.
-    void SDKCallListener(const char* method, engine::JavaArgs args,
+    bool SDKCallListener(const char* method, engine::JavaArgs args,
                          std::shared_ptr<AndroidJavaProxy> listener);
 
     engine::JavaObject mSDKObject;

@@ -1,5 +1,6 @@
 #include "sdk/sdk_statics.h"
 
+#include "sdk/init_watch.h"
 #include "sdk/loom.h"
 #include "sdk/native_sdk_host.h"
 #include "sdk/nbg_sdk_callback.h"
@@ -12,6 +13,7 @@ namespace sdk {
 
 void ResetStatics() {
     Loom::Forget();
+    InitWatch::Reset();
     NBGSDKManager::ForgetInstance();
     NBGSDKCallback::ClearAll();
     StaticStringsKey::Reset();

@@ -10,6 +10,8 @@
 #include "app/game_app.h"
 #include "engine/input/floating_joystick.h"
 #include "engine/input/pointer_event.h"
+#include "engine/java/java_class.h"
+#include "engine/java/java_vm.h"
 #include "engine/platform/platform.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
@@ -22,6 +24,7 @@
 #include "game/prefs_keys.h"
 #include "rewardtasks/mmo_module.h"
 #include "sdk/loom.h"
+#include "sdk/native_sdk_names.h"
 #include "ui/screens/game_ui.h"
 #include "ui/screens/ui_manager.h"
 
@@ -30,6 +33,15 @@ namespace e2e {
 namespace {
 
 constexpr double kFrame = 1.0 / 60.0;
+
+// Answers the stand-in SDK will give within a few seconds and has not given yet; 0 without a JVM.
+int StandinAnswersDue() {
+    if (!engine::JavaVm::Running()) return 0;
+    auto cls = engine::JavaClass::Find(sdk::native_names::kSdkClass);
+    if (!cls) return 0;
+    auto n = cls->InvokeStatic("answersDueWithin", {int64_t{5000}});
+    return n && n->kind() == engine::JavaValue::Kind::Int ? n->AsInt() : 0;
+}
 
 int FramesOf(double seconds) {
     return static_cast<int>(seconds / kFrame + 0.5);
@@ -160,15 +172,10 @@ Game::~Game() {
 
 void Game::awaitStartUp() {
     // The program asks the SDK to initialise in its first frame and loads the level when the answer
-    // arrives from the SDK's thread, after a real delay. Holding the next frame until that answer
-    // waits makes the level load on the same frame every run, so the fixed physics steps fall the
-    // same way against the frames and a route replays exactly.
+    // arrives from the SDK's thread, after a real delay. On its fixed step the program holds its
+    // next frame until that answer is in, so the level loads on the same frame every run, the fixed
+    // physics steps fall the same way against the frames and a route replays exactly.
     Frame();
-    sdk::Loom* loom = sdk::Loom::Current();
-    if (!loom) return;
-    const auto until = std::chrono::steady_clock::now() + std::chrono::seconds(10);
-    while (loom->PendingCount() == 0 && !HasPlayer() && std::chrono::steady_clock::now() < until)
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 void Game::Shutdown() {
@@ -201,11 +208,15 @@ void Game::Wait(double seconds) {
 ::testing::AssertionResult Game::WaitUntil(const std::function<bool()>& done, const std::string& what,
                                            double maxSeconds) {
     const int cap = FramesOf(maxSeconds);
+    // The stand-in SDK answers on its own thread after real delays, which a busy machine stretches:
+    // before each frame, the answers it has due soon are waited for in real time, so the frames
+    // see them at the same point of play whatever the load.
+    const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (int i = 0; i < cap; ++i) {
         if (done()) return ::testing::AssertionSuccess();
+        while (StandinAnswersDue() > 0 && std::chrono::steady_clock::now() < guard)
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         Frame();
-        // The SDK answers on its own threads after real delays.
-        std::this_thread::sleep_for(std::chrono::microseconds(500));
     }
     if (done()) return ::testing::AssertionSuccess();
     ::testing::AssertionResult r = ::testing::AssertionFailure();

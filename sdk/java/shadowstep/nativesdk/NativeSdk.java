@@ -2,6 +2,8 @@ package shadowstep.nativesdk;
 
 import java.nio.file.Path;
 import java.nio.file.Paths;
+import java.util.ArrayList;
+import java.util.List;
 import java.util.Map;
 import java.util.concurrent.Executors;
 import java.util.concurrent.ScheduledExecutorService;
@@ -19,6 +21,8 @@ public final class NativeSdk {
     public static final int AD_READY_CANNOT_SHOW = 59;
 
     private static NativeSdk instance;
+    /** Due times (System.nanoTime) of the answers scheduled and not given yet. */
+    private static final List<Long> DUE = new ArrayList<>();
 
     private final Path folder;
     private final Journal journal;
@@ -70,13 +74,36 @@ public final class NativeSdk {
     }
 
     private void later(long delayMs, Runnable r) {
+        final Long due = System.nanoTime() + TimeUnit.MILLISECONDS.toNanos(delayMs);
+        synchronized (DUE) {
+            DUE.add(due);
+        }
         worker.schedule(() -> {
             try {
                 r.run();
             } catch (RuntimeException e) {
                 System.err.println("[native-sdk] listener failed: " + e);
+            } finally {
+                synchronized (DUE) {
+                    DUE.remove(due);
+                }
             }
         }, delayMs, TimeUnit.MILLISECONDS);
+    }
+
+    /**
+     * Answers scheduled to be given within {@code ms} milliseconds from now (or overdue) and not
+     * given yet. A test harness waits on it so that its frames see each answer whatever the load.
+     */
+    public static int answersDueWithin(long ms) {
+        long limit = System.nanoTime() + TimeUnit.MILLISECONDS.toNanos(ms);
+        int n = 0;
+        synchronized (DUE) {
+            for (Long d : DUE) {
+                if (d - limit <= 0) n++;
+            }
+        }
+        return n;
     }
 
     // Initialisation and life cycle.
@@ -85,7 +112,7 @@ public final class NativeSdk {
     public void init(InitListener listener) {
         journal.append("init", listener);
         initListener = listener;
-        Settings s = settings();
+        Settings s = answering("init");
         boolean success = !s.text("init", "success").equals("fail");
         later(s.millis("init.delay.ms", 0), () -> {
             if (listener == null) return;

@@ -1,0 +1,52 @@
+// The start-up against a native SDK that answers late, throws or never answers: the level loads on
+// the same frame whatever the answer's real delay, and a failed or missing answer starts the game
+// as a failed initialisation does.
+#include <chrono>
+
+#include "engine/core/log_capture.h"
+#include "sdk/init_watch.h"
+#include "tests/e2e/e2e_fixture.h"
+
+namespace e2e {
+namespace {
+
+// The program holds its second frame until the answer is in: the level is there after it, however
+// long the SDK took in real time.
+TEST_F(E2eTest, ALateInitAnswerStillLoadsTheLevelOnTheSecondFrame) {
+    BootSetup setup;
+    setup.standin = "init.delay.ms=400\nadvert.delay.ms=30\n";
+    ASSERT_TRUE(game().Boot(setup));  // the first frame asks the SDK
+    EXPECT_FALSE(game().HasPlayer());
+    const auto before = std::chrono::steady_clock::now();
+    game().Frame();
+    EXPECT_TRUE(game().HasPlayer());
+    EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(300));
+    EXPECT_FALSE(sdk::InitWatch::Waiting());
+}
+
+// One case a process: the JVM and the SDK's answer are the process's.
+class FailedInit : public E2eTest {
+  protected:
+    void StartsAsFailed(const char* standin, const char* why) {
+        BootSetup setup;
+        setup.standin = standin;
+        engine::LogCapture log;
+        ASSERT_TRUE(game().Boot(setup));
+        sdk::InitWatch::SetTimeout(std::chrono::milliseconds(300));
+        game().Frame();
+        EXPECT_TRUE(game().HasPlayer());
+        EXPECT_TRUE(game().IsOpen("MainUI"));
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, why), 1);
+    }
+};
+
+TEST_F(FailedInit, AnInitThatThrowsStartsTheLevel) {
+    StartsAsFailed("fail=init\n", "the init call failed");
+}
+
+TEST_F(FailedInit, AnInitThatNeverAnswersStartsTheLevelAfterTheTimeout) {
+    StartsAsFailed("init.delay.ms=600000\n", "no answer within the time allowed");
+}
+
+}  // namespace
+}  // namespace e2e
