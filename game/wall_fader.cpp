@@ -6,7 +6,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/scene/game_object.h"
 #include "engine/time/time.h"
-#include "game/gameplay_layers.h"
+#include "game/game_layers.h"
 #include "game/gameplay_names.h"
 #include "game/player_controller.h"
 
@@ -30,7 +30,7 @@ void WallFader::LateUpdate() {
             const engine::vec3 to = feet + engine::vec3(0, h, 0) - eye;
             const float dist = glm::length(to);
             if (dist < 1e-4f) continue;
-            const uint32_t mask = engine::PhysicsLayers::Bit(engine::PhysicsLayers::kWall);
+            const uint32_t mask = engine::LayerBit(layers::kWall);
             for (const engine::RaycastHit& hit : engine::Physics::RaycastAll(eye, to / dist, dist, mask)) {
                 if (!hit.gameObject) continue;
                 for (engine::MeshRenderer* r :

@@ -18,6 +18,7 @@ namespace {
 // The layers of a stealth level, numbered as the game numbers them; the engine knows only its own.
 struct L : PhysicsLayers {
     static constexpr int kPlayer = 8;
+    static constexpr int kHiddenPlayer = 9;
     static constexpr int kEnemy = 10;
     static constexpr int kHostage = 11;
     static constexpr int kSeeThrough = 12;
@@ -27,6 +28,8 @@ struct L : PhysicsLayers {
     // Guards' sight: every layer but the player and the see-through ones.
     static constexpr uint32_t kGuardSightMask =
         kAll & ~(LayerBit(kPlayer) | LayerBit(kEnemy) | LayerBit(kHostage) | LayerBit(kSeeThrough));
+    // View fans: every layer but the hidden player.
+    static constexpr uint32_t kViewFanMask = kAll & ~LayerBit(kHiddenPlayer);
 };
 
 // A 24 x 40 m level: floor, outer walls, inner wall boxes, guards (capsules), covers (triggers) and

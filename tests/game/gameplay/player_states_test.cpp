@@ -153,7 +153,7 @@ TEST_F(PlayerStatesTest, AShippedWallAndCrawlZoneMetByWalking) {
     walk({0.3f, 0, 0}, 0.4);
     ASSERT_EQ(player->CurState, State::ColorChanged) << "walking into the wall did not blend in";
     EXPECT_EQ(ColorChangeObj::Atoutched.size(), 1u);
-    EXPECT_EQ(player->gameObject().layer(), engine::PhysicsLayers::kHiddenPlayer);
+    EXPECT_EQ(player->gameObject().layer(), game::layers::kHiddenPlayer);
     struct Slide {
         vec3 along;
         int sliding, still;
@@ -170,7 +170,7 @@ TEST_F(PlayerStatesTest, AShippedWallAndCrawlZoneMetByWalking) {
     player->EndMove();
     Step(2);
     EXPECT_NE(player->CurState, State::ColorChanged) << "walking away did not end the blend";
-    EXPECT_EQ(player->gameObject().layer(), engine::PhysicsLayers::kPlayer);
+    EXPECT_EQ(player->gameObject().layer(), game::layers::kPlayer);
     EXPECT_TRUE(ColorChangeObj::Atoutched.empty());
 
     player->transform().SetPosition({0, 0.05f, 20});
