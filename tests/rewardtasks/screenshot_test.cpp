@@ -20,6 +20,7 @@
 #include "rewardtasks/mmo_ui_manager.h"
 #include "rewardtasks/mmo_ui_new_task.h"
 #include "rewardtasks/mmo_user_data.h"
+#include "tests/support/reference_image.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_world.h"
 
@@ -28,9 +29,9 @@ namespace {
 using rewardtasks::MMOModule;
 using rewardtasks::MMOUserData;
 
-// The module's screens drawn by the GL renderer on SDL's offscreen driver, written as PNGs to the
-// temporary folder: the task list under the top bar, the guide's first step, the new-task popup and
-// the name form.
+// The module's screens drawn by the GL renderer on SDL's offscreen driver, each held against its
+// reference image under tests/reference/rewardtasks: the task list under the top bar, the guide's
+// first step, the new-task popup and the name form.
 class ModuleScreenshot : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -57,11 +58,12 @@ class ModuleScreenshot : public ::testing::Test {
             engine_->Frame();
             platform_->renderSystem().EndFrame();
         }
-        glm::ivec2 size{0};
-        std::vector<uint8_t> pixels = platform_->renderer().ReadScreen(size);
-        EXPECT_EQ(size, glm::ivec2(1080, 1920));
+        test::RgbaImage image;
+        image.rgba = platform_->renderer().ReadScreen(image.size);
+        EXPECT_EQ(image.size, glm::ivec2(1080, 1920));
         EXPECT_TRUE(platform_->WriteScreenshot(Path(name)));
-        return pixels;
+        EXPECT_TRUE(test::MatchesReference(image, std::string("rewardtasks/") + name));
+        return image.rgba;
     }
     static glm::ivec3 Pixel(const std::vector<uint8_t>& pixels, engine::vec2 at) {
         const int x = static_cast<int>(at.x), y = static_cast<int>(at.y);
