@@ -20,6 +20,7 @@
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
 #include "engine/tween/tween_manager.h"
+#include "engine/ui/event_system.h"
 #include "engine/ui/immediate_gui.h"
 #include "engine/ui/null_texture_sink.h"
 #include "engine/ui/renderer_texture_sink.h"
@@ -174,6 +175,18 @@ engine::Status World::Build() {
         }
         uo.textures = uiTextures_.get();
         ui_ = engine::UiSystem::Install(*engine_, std::move(uo));
+        if (platform_) {
+            // Typing reaches the text input that has the focus (the module's name form and guide).
+            engine::UiSystem* ui = ui_.get();
+            platform_->SetTextListeners(
+                [ui](const std::string& utf8) { ui->events().ProcessTextInput(utf8); },
+                [ui](engine::Platform::EditKey key) {
+                    using K = engine::Platform::EditKey;
+                    ui->events().ProcessKey(key == K::Backspace ? engine::UiKey::Backspace
+                                            : key == K::Return  ? engine::UiKey::Return
+                                                                : engine::UiKey::Escape);
+                });
+        }
         if (platform_) {
             engine::Platform* platform = platform_.get();
             immediateGui_ = engine::ImmediateGui::Install(

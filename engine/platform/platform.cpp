@@ -181,6 +181,18 @@ bool Platform::PumpEvents() {
                 if (ev.button.which == SDL_TOUCH_MOUSEID || ev.button.button != SDL_BUTTON_LEFT) break;
                 HandleMouse(ev.type == SDL_MOUSEBUTTONDOWN ? 0 : 2, vec2(ev.button.x, ev.button.y), 0);
                 break;
+            case SDL_TEXTINPUT:
+                if (textListener_) textListener_(ev.text.text);
+                break;
+            case SDL_KEYDOWN:
+                if (!keyListener_) break;
+                if (ev.key.keysym.sym == SDLK_BACKSPACE)
+                    keyListener_(EditKey::Backspace);
+                else if (ev.key.keysym.sym == SDLK_RETURN || ev.key.keysym.sym == SDLK_KP_ENTER)
+                    keyListener_(EditKey::Return);
+                else if (ev.key.keysym.sym == SDLK_ESCAPE)
+                    keyListener_(EditKey::Escape);
+                break;
             case SDL_MOUSEMOTION:
                 if (ev.motion.which == SDL_TOUCH_MOUSEID || !(ev.motion.state & SDL_BUTTON_LMASK)) break;
                 HandleMouse(1, vec2(ev.motion.x, ev.motion.y), 0);

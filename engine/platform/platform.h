@@ -66,6 +66,13 @@ class Platform {
     void SetFocusListener(std::function<void(bool hasFocus)> listener) {
         focusListener_ = std::move(listener);
     }
+    // The keyboard, for the text input that has the focus: typed text (UTF-8) and the editing keys.
+    enum class EditKey { Backspace, Return, Escape };
+    void SetTextListeners(std::function<void(const std::string& utf8)> text,
+                          std::function<void(EditKey)> key) {
+        textListener_ = std::move(text);
+        keyListener_ = std::move(key);
+    }
     // Ends the frame: UI lists, buffer swap, and the screenshot when its frame is reached. False when
     // the run is over (frame count reached).
     bool Present();
@@ -96,6 +103,8 @@ class Platform {
     bool quit_ = false;
     bool focused_ = true;
     std::function<void(bool)> focusListener_;
+    std::function<void(const std::string&)> textListener_;
+    std::function<void(EditKey)> keyListener_;
     vec2 lastPointer_[16] = {};
 };
 
