@@ -2,6 +2,7 @@
 
 #include <cstdint>
 
+#include "engine/core/json_parse.h"
 #include "engine/core/log.h"
 #include "engine/java/java_class.h"
 #include "sdk/native_sdk_names.h"
@@ -76,9 +77,10 @@ engine::Result<engine::JavaObject> Analytics::AndroidJavaJsonObject(const nlohma
 std::optional<nlohmann::json> Analytics::jsonObjectFromJava(const engine::JavaObject& androidJavaJsonObject) {
     std::optional<std::string> text = androidJavaJsonObject.CallText("toString");
     if (!text) return std::nullopt;
-    nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.is_discarded() || !j.is_object()) {
-        engine::Log::Error("Analytics: the native JSON object's text does not parse: ", *text);
+    nlohmann::json j;
+    std::string parseError;
+    if (!engine::ParseJsonBounded(*text, j, parseError) || !j.is_object()) {
+        engine::Log::Error("Analytics: the native JSON object's text does not parse: ", text->substr(0, 200));
         return std::nullopt;
     }
     return j;

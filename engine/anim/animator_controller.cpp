@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <map>
 
+#include "engine/core/json_parse.h"
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
 
@@ -275,8 +276,10 @@ Result<std::shared_ptr<const AnimatorController>> AnimatorController::TryLoad(co
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::optional<std::string> text = Resources::LoadText(path);
     if (!text) return Status::Error("missing animator controller '" + path + "' under the content roots");
-    json j = json::parse(*text, nullptr, false);
-    if (j.is_discarded()) return Status::Error(path + ": the animator controller is not valid JSON");
+    json j;
+    std::string parseError;
+    if (!ParseJsonBounded(*text, j, parseError))
+        return Status::Error(path + ": the animator controller is " + parseError);
     auto r = Parse(j, path);
     if (r) cache.emplace(path, *r);
     return r;

@@ -2,6 +2,7 @@
 
 #include <map>
 
+#include "engine/core/json_parse.h"
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
 
@@ -60,9 +61,10 @@ std::shared_ptr<Material> MaterialLibrary::Load(const std::string& name) {
         Log::Error("material '", path, "' not found");
         return nullptr;
     }
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (j.is_discarded()) {
-        Log::Error("material '", path, "': invalid JSON");
+    nlohmann::json j;
+    std::string parseError;
+    if (!ParseJsonBounded(*text, j, parseError)) {
+        Log::Error("material '", path, "': ", parseError);
         return nullptr;
     }
     auto m = FromJson(j, name);

@@ -2,6 +2,7 @@
 
 #include <set>
 
+#include "engine/core/json_parse.h"
 #include "engine/scene/resources.h"
 
 namespace engine {
@@ -148,8 +149,10 @@ class Parser {
 
 Result<std::unique_ptr<Template>> Template::Parse(const std::string& path, const std::string& file,
                                                   const std::string& text) {
-    json j = json::parse(text, nullptr, false);
-    if (j.is_discarded()) {
+    json j;
+    std::string parseError;
+    if (!ParseJsonBounded(text, j, parseError)) {
+        if (parseError != "not valid JSON") return Status::Error(file + ": " + parseError);
         ErrorSax sax;
         json::sax_parse(text, &sax);
         return Status::Error(file + ": " + (sax.message.empty() ? "not valid JSON" : sax.message));

@@ -1,4 +1,5 @@
 #include "engine/storage/json.h"
+#include "engine/core/json_parse.h"
 
 #include <fstream>
 #include <sstream>
@@ -6,8 +7,9 @@
 namespace engine {
 
 Result<Json> ParseJson(std::string_view text, std::string_view source) {
-    Json parsed = Json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
-    if (parsed.is_discarded()) return Status::Error(std::string(source) + ": not valid JSON");
+    Json parsed;
+    std::string error;
+    if (!ParseJsonBounded(text, parsed, error)) return Status::Error(std::string(source) + ": " + error);
     return parsed;
 }
 

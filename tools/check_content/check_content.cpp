@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/world.h"
+#include "engine/core/json_parse.h"
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
@@ -40,9 +41,10 @@ int main(int argc, char** argv) {
                 ++failed;
                 continue;
             }
-            nlohmann::json j = nlohmann::json::parse(*text, nullptr, false);
-            if (j.is_discarded()) {
-                std::fprintf(stderr, "%s: not valid JSON\n", entry.path().c_str());
+            nlohmann::json j;
+            std::string parseError;
+            if (!engine::ParseJsonBounded(*text, j, parseError)) {
+                std::fprintf(stderr, "%s: %s\n", entry.path().c_str(), parseError.c_str());
                 ++failed;
                 continue;
             }

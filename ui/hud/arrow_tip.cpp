@@ -1,5 +1,8 @@
 #include "ui/hud/arrow_tip.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/core/log.h"
 #include "engine/scene/template.h"
 #include "engine/time/time.h"
@@ -27,11 +30,25 @@ void ArrowTip::CreateArrow(const vec3& from, const vec3& dir, float length) {
         engine::Log::Error("ArrowTip on ", name(), ": CellLength ", CellLength, " must be above 0");
         return;
     }
+    if (!std::isfinite(length) || !std::isfinite(from.x) || !std::isfinite(from.y) ||
+        !std::isfinite(from.z)) {
+        engine::Log::Error("ArrowTip on ", name(), ": a path from (", from.x, ", ", from.y, ", ", from.z,
+                           ") of length ", length, " cannot be drawn");
+        return;
+    }
+    // The cells the path needs, counted once as an integer: a float loop stops advancing past 2^24
+    // cells, and a far point would make cells without bound.
+    const double needed = length > 0 ? std::ceil(static_cast<double>(length) / CellLength) : 0;
+    int count = static_cast<int>(std::min(needed, static_cast<double>(kMaxCells)));
+    if (needed > kMaxCells)
+        engine::Log::Error("ArrowTip on ", name(), ": a path of ", length, " needs ", needed,
+                           " cells; the first ", kMaxCells, " are drawn");
     cube->SetActive(true);
     arrow->SetActive(true);
     const bool faces = glm::length(dir) > 1e-6f;
-    for (float s = 0; s < length; s += CellLength) {
-        GameObject& temp = CellLength < length - s ? *cube : *arrow;
+    for (int i = 0; i < count; ++i) {
+        const float s = static_cast<float>(i) * CellLength;
+        GameObject& temp = i + 1 < count ? *cube : *arrow;
         GameObject* cell = engine::Instantiate(temp, &transform(), false);
         if (!cell) continue;
         cell->transform().SetPosition(from + dir * s + vec3(0, 0.5f, 0));

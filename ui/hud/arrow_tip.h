@@ -14,6 +14,8 @@ namespace ui {
 class ArrowTip : public engine::Component {
   public:
     static engine::Ref<ArrowTip> Instance;
+    // Cells one path may make: far beyond any level's length at any sensible cell length.
+    static constexpr int kMaxCells = 256;
 
     engine::Ref<engine::GameObject> Arrow;  // head cell template
     engine::Ref<engine::GameObject> Cube;   // dot cell template
@@ -29,7 +31,9 @@ class ArrowTip : public engine::Component {
     void Update() override;
 
     // Appends a path of cells every CellLength from `from` along the unit direction `dir`, the last one
-    // (within one cell length of `length`) a head cell. Cells of earlier calls stay.
+    // (within one cell length of `length`) a head cell. Cells of earlier calls stay. A path that would
+    // need more than kMaxCells cells gets the first kMaxCells, and one from a non-finite point none,
+    // each with an error.
     void CreateArrow(const engine::vec3& from, const engine::vec3& dir, float length);
     void HideArrow();
 };

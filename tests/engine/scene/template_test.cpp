@@ -111,7 +111,12 @@ struct ErrorCase {
 TEST_F(TemplateTest, ContentErrorsAreReportedWithFileAndPathNeverCrash) {
     WriteContent("Cycle/A.json", R"({"name":"A","children":[{"template":"Cycle/B"}]})");
     WriteContent("Cycle/B.json", R"({"name":"B","children":[{"template":"Cycle/A"}]})");
+    std::string deep;
+    for (int i = 0; i < 20000; ++i) deep += R"({"children":[)";
+    deep += "{}";
+    for (int i = 0; i < 20000; ++i) deep += "]}";
     std::vector<ErrorCase> cases = {
+        {"children nested 20000 deep", deep.c_str(), "nested deeper than"},
         {"unknown type", R"({"components":[{"type":"Nope"}]})", "unknown component type 'Nope'"},
         {"unknown field", R"({"components":[{"type":"Holder","bogus":1}]})", "$.components[0].bogus"},
         {"wrong field type", R"({"components":[{"type":"Holder","count":"many"}]})", "expected an integer"},

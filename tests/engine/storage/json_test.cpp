@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <string>
+
+#include "engine/core/json_parse.h"
 
 #include "tests/support/temp_folder.h"
 
@@ -14,6 +17,41 @@ TEST(JsonTest, BadTextIsAnErrorNamingItsSource) {
         ASSERT_FALSE(parsed.ok()) << text;
         EXPECT_NE(parsed.message().find("content/table.json"), std::string::npos);
     }
+}
+
+std::string Nested(int depth, char open, char close, const char* inner = "1") {
+    std::string text;
+    for (int i = 0; i < depth; ++i) text += open == '{' ? std::string("{\"a\":") : std::string(1, open);
+    text += inner;
+    for (int i = 0; i < depth; ++i) text += close;
+    return text;
+}
+
+// Text nested past the limit is refused at parse time, however deep, without exhausting the stack
+// (a crash on the deepest cases before); nesting up to the limit reads.
+TEST(JsonTest, NestingPastTheLimitIsRefusedAtParse) {
+    struct Case {
+        std::string text;
+        bool ok;
+    } cases[] = {
+        {Nested(engine::kMaxJsonDepth, '[', ']'), true},
+        {Nested(engine::kMaxJsonDepth - 1, '{', '}'), true},
+        {Nested(engine::kMaxJsonDepth + 1, '[', ']'), false},
+        {Nested(500, '{', '}'), false},
+        {Nested(100000, '[', ']'), false},
+        {Nested(100000, '{', '}'), false},
+        // Unclosed and deep: still an error, not a crash.
+        {std::string(200000, '['), false},
+    };
+    for (const Case& c : cases) {
+        auto parsed = engine::ParseJson(c.text, "record MMOUserData");
+        EXPECT_EQ(parsed.ok(), c.ok) << c.text.size() << " bytes";
+        if (!parsed.ok()) {
+            EXPECT_NE(parsed.message().find("record MMOUserData"), std::string::npos);
+        }
+    }
+    auto deep = engine::ParseJson(Nested(300, '[', ']'), "t");
+    EXPECT_NE(deep.message().find("nested deeper than"), std::string::npos) << deep.message();
 }
 
 TEST(JsonTest, FieldsKeepTheirOrder) {

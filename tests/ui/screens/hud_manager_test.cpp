@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <fstream>
 #include <functional>
+#include <limits>
 #include <set>
 
 #include <gtest/gtest.h>
 
+#include "engine/core/log_capture.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/ui/image.h"
@@ -313,6 +315,35 @@ TEST_F(ArrowTipTest, APathHasDotsEveryCellAndAHeadWithinTheLastCell) {
         }
         EXPECT_FALSE(tip->Arrow->activeSelf());
         EXPECT_FALSE(tip->Cube->activeSelf());
+        engine::Destroy(&tip->gameObject());
+    }
+}
+
+// A weapon point far away (or not a point at all) makes a bounded path: before, 1e9 m made cells
+// until memory ran out, and past 2^24 cells the loop no longer advanced.
+TEST_F(ArrowTipTest, AFarOrNonFinitePathMakesBoundedCells) {
+    struct Case {
+        vec3 from;
+        float length;
+        size_t cells;
+        const char* error;
+    } cases[] = {
+        {{0, 0, 0}, 1e9f, ui::ArrowTip::kMaxCells, "are drawn"},
+        {{0, 0, 0}, std::numeric_limits<float>::infinity(), 0, "cannot be drawn"},
+        {{0, 0, 0}, std::numeric_limits<float>::quiet_NaN(), 0, "cannot be drawn"},
+        {{0, 0, std::numeric_limits<float>::infinity()}, 5, 0, "cannot be drawn"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.length);
+        ui::ArrowTip* tip = MakeTip();
+        ASSERT_TRUE(tip);
+        engine::LogCapture log;
+        tip->CreateArrow(c.from, {1, 0, 0}, c.length);
+        EXPECT_EQ(tip->mCells.size(), c.cells);
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, c.error), 1);
+        if (c.cells) {
+            EXPECT_EQ(tip->mCells.back()->name(), "Arrow");
+        }
         engine::Destroy(&tip->gameObject());
     }
 }
