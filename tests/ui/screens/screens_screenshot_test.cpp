@@ -163,7 +163,7 @@ TEST_P(ScreensScreenshot, EveryScreenShowsItsPanelButtonsAndTextOverTheLevel) {
                  m.Open("FinishUI");
              },
              2.1,
-             {{"Panel", {0.03f, 0.5f}, Hex(0x1F2638)}, {"Panel/AdsBtn", {0.85f, 0.5f}, Hex(0x3CC46B)}},
+             {{"Panel", {0.03f, 0.5f}, Hex(0x1F2638)}, {"Panel/AdsBtn", {0.85f, 0.5f}, Hex(0xFF9A2E)}},
              {{"Panel/Victory", Hex(0xFFD54A)}}},
         };
         for (const Shot& s : shots) {
