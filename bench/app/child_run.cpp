@@ -1,8 +1,11 @@
 #include "bench/app/child_run.h"
 
+#include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -74,6 +77,56 @@ ChildReport RunInChild(const std::function<void(ChildReport&)>& body) {
         return report;
     }
     return got;
+}
+
+ProcessRun RunProcess(const std::vector<std::string>& argv) {
+    ProcessRun run;
+    if (argv.empty()) {
+        run.error = "no program to run";
+        return run;
+    }
+    int fds[2];
+    if (pipe(fds) != 0) {
+        run.error = std::string("pipe: ") + std::strerror(errno);
+        return run;
+    }
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
+    posix_spawn_file_actions_addclose(&actions, fds[0]);
+    std::vector<char*> args;
+    for (const std::string& a : argv) args.push_back(const_cast<char*>(a.c_str()));
+    args.push_back(nullptr);
+    pid_t pid = 0;
+    const auto t0 = std::chrono::steady_clock::now();
+    const int rc = posix_spawn(&pid, args[0], &actions, nullptr, args.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    close(fds[1]);
+    if (rc != 0) {
+        close(fds[0]);
+        run.error = "posix_spawn " + argv[0] + ": " + std::strerror(rc);
+        return run;
+    }
+    char buffer[256];
+    for (ssize_t got; (got = read(fds[0], buffer, sizeof buffer)) != 0;) {
+        if (got < 0) {
+            if (errno == EINTR) continue;
+            break;
+        }
+        if (run.output.empty())
+            run.firstByteSeconds =
+                std::chrono::duration<double>(std::chrono::steady_clock::now() - t0).count();
+        run.output.append(buffer, static_cast<size_t>(got));
+    }
+    close(fds[0]);
+    int status = 0;
+    waitpid(pid, &status, 0);
+    if (run.output.empty() || !WIFEXITED(status) || WEXITSTATUS(status) != 0) {
+        run.error = argv[0] + " ended without its report (status " + std::to_string(status) + ")";
+        return run;
+    }
+    run.ok = true;
+    return run;
 }
 
 }  // namespace bench

@@ -1,5 +1,6 @@
 // Peak resident memory of the whole program through ten seconds of play on level 8, JVM included, and
-// its split. Each figure is the peak (VmHWM) of a child process forked from this one:
+// its split. Each figure is the peak (VmHWM) of a fresh process (startup_probe --play), exec and
+// dynamic loading included:
 //   total: a 540 x 960 window on SDL's offscreen driver (GL on the software rasteriser) with the JVM;
 //   JVM  = total - the same run with no JVM (the SDK falls back to its inert interface);
 //   GL   = that run - the same run headless (null renderer, no sound device);
@@ -7,56 +8,52 @@
 //          the executable itself.
 #include <benchmark/benchmark.h>
 
-#include <cstdio>
 #include <cstdlib>
+#include <string>
 
 #include "bench/app/child_run.h"
-#include "bench/app/play_session.h"
-#include "engine/core/log.h"
 
 namespace bench {
 namespace {
 
 constexpr int kPlayFrames = 600;
 
-ChildReport PlayLevel8(bool window, bool jvm) {
-    return RunInChild([=](ChildReport& out) {
-        engine::Log::SetMinLevel(engine::LogLevel::Error);
-        // The bridge never loads a JVM from a path that does not exist.
-        if (!jvm) setenv("SHADOWSTEP_JVM", "/nonexistent/libjvm.so", 1);
-        PlaySession s;
-        std::string error;
-        if (!s.Boot({.window = window}, error) || !s.WaitForMainScreen(error) || !s.StartPlay(error)) {
-            std::snprintf(out.error, sizeof out.error, "%s", error.c_str());
-            return;
-        }
-        for (int i = 0; i < kPlayFrames; ++i) s.PlayFrame();
-        if (!s.Playing()) {
-            std::snprintf(out.error, sizeof out.error, "play ended before %d frames", kPlayFrames);
-            return;
-        }
-        out.frames = static_cast<int>(s.framesRun());
-        out.ok = true;
-    });
+// The peak of one run in MiB, or a negative number with `error` set.
+double PlayLevel8(bool window, bool jvm, std::string& error) {
+    // The bridge never loads a JVM from a path that does not exist.
+    if (jvm)
+        unsetenv("SHADOWSTEP_JVM");
+    else
+        setenv("SHADOWSTEP_JVM", "/nonexistent/libjvm.so", 1);
+    std::vector<std::string> argv = {STARTUP_PROBE_PATH, "--play", std::to_string(kPlayFrames)};
+    if (!window) argv.push_back("--headless");
+    ProcessRun r = RunProcess(argv);
+    const size_t at = r.output.find("peak_kib=");
+    if (!r.ok || at == std::string::npos) {
+        error = r.error.empty() ? "the probe reported no peak" : r.error;
+        return -1;
+    }
+    return std::strtod(r.output.c_str() + at + 9, nullptr) / 1024.0;
 }
 
 void BM_PeakMemoryLevel8(benchmark::State& state) {
-    ChildReport total, noJvm, headless;
+    double total = 0, noJvm = 0, headless = 0;
+    std::string error;
     for (auto _ : state) {
-        total = PlayLevel8(true, true);
-        noJvm = PlayLevel8(true, false);
-        headless = PlayLevel8(false, false);
+        total = PlayLevel8(true, true, error);
+        noJvm = PlayLevel8(true, false, error);
+        headless = PlayLevel8(false, false, error);
     }
-    for (const ChildReport* r : {&total, &noJvm, &headless})
-        if (!r->ok) {
-            state.SkipWithError(r->error[0] ? r->error : "a child failed");
-            return;
-        }
-    state.counters["total_MB"] = total.peakMB;
-    state.counters["jvm_MB"] = total.peakMB - noJvm.peakMB;
-    state.counters["gl_MB"] = noJvm.peakMB - headless.peakMB;
-    state.counters["game_MB"] = headless.peakMB;
-    state.counters["budget_ratio"] = total.peakMB / 150.0;
+    unsetenv("SHADOWSTEP_JVM");
+    if (total < 0 || noJvm < 0 || headless < 0) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    state.counters["total_MiB"] = total;
+    state.counters["jvm_MiB"] = total - noJvm;
+    state.counters["gl_MiB"] = noJvm - headless;
+    state.counters["game_MiB"] = headless;
+    state.counters["budget_ratio"] = total / 140.0;
 }
 BENCHMARK(BM_PeakMemoryLevel8)->Iterations(1)->Unit(benchmark::kMillisecond);
 

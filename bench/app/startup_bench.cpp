@@ -13,15 +13,11 @@
 
 #include <epoxy/gl.h>
 
-#include <spawn.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <cerrno>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <string>
 
@@ -52,43 +48,6 @@ void Report(benchmark::State& state, const ChildReport& r) {
     state.SetIterationTime(r.seconds);
 }
 
-// Starts `path` with this process's environment and times from just before the exec to the first byte
-// it writes to its standard output; the child is then waited for.
-bool ExecProbe(const char* path, double& seconds, std::string& error) {
-    int fds[2];
-    if (pipe(fds) != 0) {
-        error = std::string("pipe: ") + std::strerror(errno);
-        return false;
-    }
-    posix_spawn_file_actions_t actions;
-    posix_spawn_file_actions_init(&actions);
-    posix_spawn_file_actions_adddup2(&actions, fds[1], STDOUT_FILENO);
-    posix_spawn_file_actions_addclose(&actions, fds[0]);
-    char* argv[] = {const_cast<char*>(path), nullptr};
-    pid_t pid = 0;
-    const Clock::time_point t0 = Clock::now();
-    const int rc = posix_spawn(&pid, path, &actions, nullptr, argv, environ);
-    posix_spawn_file_actions_destroy(&actions);
-    close(fds[1]);
-    if (rc != 0) {
-        close(fds[0]);
-        error = std::string("posix_spawn ") + path + ": " + std::strerror(rc);
-        return false;
-    }
-    char byte = 0;
-    const ssize_t got = read(fds[0], &byte, 1);
-    seconds = Since(t0);
-    close(fds[0]);
-    int status = 0;
-    waitpid(pid, &status, 0);
-    if (got != 1) {
-        error = "the start-up probe ended before its first interactive frame (status " +
-                std::to_string(status) + ")";
-        return false;
-    }
-    return true;
-}
-
 // From exec to the first interactive frame: the whole process, its dynamic loading included, through
 // startup_probe. `cold` gives each run an empty shader cache (a first launch, or after a driver
 // update); `warm` runs on a cache that one untimed run has filled.
@@ -103,7 +62,10 @@ void BM_ExecToFirstInteractiveFrame(benchmark::State& state, bool warm) {
     auto run = [&](double& seconds, std::string& error) {
         setenv("MESA_SHADER_CACHE_DIR", cache.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "offscreen", 1);
-        return ExecProbe(STARTUP_PROBE_PATH, seconds, error);
+        ProcessRun r = RunProcess({STARTUP_PROBE_PATH});
+        seconds = r.firstByteSeconds;
+        error = r.error;
+        return r.ok;
     };
     freshCache();
     double seconds = 0;
