@@ -51,7 +51,9 @@ void ConnectServices(const std::string& saveFolder) {
     sdk::NativeSdkHost::SetUrlOpener([](const std::string& url) { return engine::Device::OpenURL(url); });
     sdk::SdkPrefs::SetBackend(
         {[](const std::string& key, int fallback) { return engine::PlayerPrefs::GetInt(key, fallback); },
-         [](const std::string& key, int value) { engine::PlayerPrefs::SetInt(key, value); }});
+         [](const std::string& key, int value) {
+             static_cast<void>(engine::PlayerPrefs::SetInt(key, value));
+         }});
 }
 
 void SetContentRoots(const std::string& overlay) {

@@ -82,7 +82,8 @@ int AgentManager::CurAgentLevel() const {
     return PlayerPrefs::GetInt(prefs::kCurAgentLevel, 1);
 }
 void AgentManager::SetCurAgentLevel(int level) {
-    PlayerPrefs::SetInt(prefs::kCurAgentLevel, level);
+    // A change that cannot be saved holds for this run; the store keeps the loss for the player's tip.
+    static_cast<void>(PlayerPrefs::SetInt(prefs::kCurAgentLevel, level));
 }
 
 bool AgentManager::IsUnlocked(size_t kind) const {
@@ -104,13 +105,13 @@ bool AgentManager::IsRifleGuideShown() const {
     return PlayerPrefs::GetInt(prefs::kRifleGuide, 0) == 1;
 }
 void AgentManager::KnifeGuideFinish() {
-    PlayerPrefs::SetInt(prefs::kKnifeGuide, 1);
+    static_cast<void>(PlayerPrefs::SetInt(prefs::kKnifeGuide, 1));
 }
 void AgentManager::GunGuideFinish() {
-    PlayerPrefs::SetInt(prefs::kGunGuide, 1);
+    static_cast<void>(PlayerPrefs::SetInt(prefs::kGunGuide, 1));
 }
 void AgentManager::RifleGuideFinish() {
-    PlayerPrefs::SetInt(prefs::kRifleGuide, 1);
+    static_cast<void>(PlayerPrefs::SetInt(prefs::kRifleGuide, 1));
 }
 
 }  // namespace game

@@ -25,43 +25,44 @@ int PlayerData::CurLevel() const {
     return PlayerPrefs::GetInt(prefs::kCurLevel, 1);
 }
 void PlayerData::SetCurLevel(int v) {
-    PlayerPrefs::SetInt(prefs::kCurLevel, v);
+    // A change that cannot be saved holds for this run; the store keeps the loss for the player's tip.
+    static_cast<void>(PlayerPrefs::SetInt(prefs::kCurLevel, v));
 }
 int PlayerData::CurGold() const {
     return PlayerPrefs::GetInt(prefs::kCurGold, 0);
 }
 void PlayerData::SetCurGold(int v) {
-    PlayerPrefs::SetInt(prefs::kCurGold, v);
+    static_cast<void>(PlayerPrefs::SetInt(prefs::kCurGold, v));
 }
 int PlayerData::CurGem() const {
     return PlayerPrefs::GetInt(prefs::kCurGem, 0);
 }
 void PlayerData::SetCurGem(int v) {
-    PlayerPrefs::SetInt(prefs::kCurGem, v);
+    static_cast<void>(PlayerPrefs::SetInt(prefs::kCurGem, v));
 }
 float PlayerData::CurSkinProgress() const {
     return PlayerPrefs::GetFloat(prefs::kCurSkinProgress, 0.0f);
 }
 void PlayerData::SetCurSkinProgress(float v) {
-    PlayerPrefs::SetFloat(prefs::kCurSkinProgress, v);
+    static_cast<void>(PlayerPrefs::SetFloat(prefs::kCurSkinProgress, v));
 }
 std::string PlayerData::GetSkin() const {
     return PlayerPrefs::GetString(prefs::kGetSkin, prefs::kNoPendingSkin);
 }
 void PlayerData::SetGetSkin(const std::string& v) {
-    PlayerPrefs::SetString(prefs::kGetSkin, v);
+    static_cast<void>(PlayerPrefs::SetString(prefs::kGetSkin, v));
 }
 int PlayerData::IPOn() const {
     return PlayerPrefs::GetInt(prefs::kIPOn, 1);
 }
 void PlayerData::SetIPOn(int v) {
-    PlayerPrefs::SetInt(prefs::kIPOn, v);
+    static_cast<void>(PlayerPrefs::SetInt(prefs::kIPOn, v));
 }
 int PlayerData::playCounts() const {
     return PlayerPrefs::GetInt(prefs::kPlayCounts, 0);
 }
 void PlayerData::SetplayCounts(int v) {
-    PlayerPrefs::SetInt(prefs::kPlayCounts, v);
+    static_cast<void>(PlayerPrefs::SetInt(prefs::kPlayCounts, v));
 }
 bool PlayerData::ActiveVibar() const {
     return PlayerPrefs::GetInt(prefs::kActiveVibar, 1) == 1;
@@ -70,7 +71,7 @@ bool PlayerData::First() const {
     return PlayerPrefs::GetInt(prefs::kFirst, 0) != 0;
 }
 void PlayerData::StoreFirst(bool v) {
-    PlayerPrefs::SetInt(prefs::kFirst, v ? 1 : 0);
+    static_cast<void>(PlayerPrefs::SetInt(prefs::kFirst, v ? 1 : 0));
 }
 
 void PlayerData::SetFirst(bool v) {
@@ -111,7 +112,7 @@ bool PlayerData::Debugger() const {
 }
 
 void PlayerData::SetDebugger(bool v) {
-    PlayerPrefs::SetInt(prefs::kDebugger, v ? 1 : 0);
+    static_cast<void>(PlayerPrefs::SetInt(prefs::kDebugger, v ? 1 : 0));
     GameManager* gm = GameManager::Instance.get();
     if (!gm) {
         engine::Log::Error("PlayerData.Debugger: no GameManager in the scene; the level is not reloaded");

@@ -166,14 +166,15 @@ void SkinManager::saveSkinData() {
         text += unlocked ? "-True," : "-False,";
     }
     if (!text.empty()) text.pop_back();
-    PlayerPrefs::SetString(prefs::kSkinUnlock, text);
+    // A change that cannot be saved holds for this run; the store keeps the loss for the player's tip.
+    static_cast<void>(PlayerPrefs::SetString(prefs::kSkinUnlock, text));
 }
 
 std::string SkinManager::CurSkin() const {
     return PlayerPrefs::GetString(prefs::kCurSkin, paths::kDefaultSkin);
 }
 void SkinManager::SetCurSkin(const std::string& skin) {
-    PlayerPrefs::SetString(prefs::kCurSkin, skin);
+    static_cast<void>(PlayerPrefs::SetString(prefs::kCurSkin, skin));
 }
 
 void SkinManager::SetSkin(const std::string& skin) {

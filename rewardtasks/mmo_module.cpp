@@ -271,7 +271,8 @@ bool MMOModule::mIsMMOUser() const {
 }
 
 void MMOModule::SetmIsMMOUser(bool value) {
-    engine::PlayerPrefs::SetInt(kIsMMOUserKey, value ? 1 : 0);
+    // A change that cannot be saved holds for this run; the store keeps the loss for the player's tip.
+    static_cast<void>(engine::PlayerPrefs::SetInt(kIsMMOUserKey, value ? 1 : 0));
 }
 
 bool MMOModule::IsGuideFinished() const {

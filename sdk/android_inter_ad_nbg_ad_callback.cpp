@@ -9,7 +9,8 @@ namespace sdk {
 
 namespace {
 void DeliverDone() {
-    QueueStep([] { NBGSDKCallback::interstitialDoneAction.Deliver(true); });
+    // A throwing action is logged by the slot itself.
+    QueueStep([] { static_cast<void>(NBGSDKCallback::interstitialDoneAction.Deliver(true)); });
 }
 }  // namespace
 

@@ -10,11 +10,12 @@ namespace sdk {
 
 namespace {
 void DeliverInit() {
-    QueueStep([] { NBGSDKCallback::initAction.Deliver(true); });
+    // A throwing action is logged by the slot itself.
+    QueueStep([] { static_cast<void>(NBGSDKCallback::initAction.Deliver(true)); });
     InitWatch::Answered();
 }
 void DeliverFocus(bool focus) {
-    QueueStep([focus] { NBGSDKCallback::gameFocusAction.Deliver(false, focus); });
+    QueueStep([focus] { static_cast<void>(NBGSDKCallback::gameFocusAction.Deliver(false, focus)); });
 }
 }  // namespace
 

@@ -21,11 +21,12 @@ void AndroidRewardADNBGAdCallback::onShow() {
 }
 void AndroidRewardADNBGAdCallback::onShowFail(int code, const std::string& msg) {
     NBGDebugger::LogDebug("native SDK: rewarded advert failed to show, " + std::to_string(code) + ", " + msg);
-    QueueStep([] { NBGSDKCallback::rewardShowFailedAction.Deliver(true); });
+    // A throwing action is logged by the slot itself.
+    QueueStep([] { static_cast<void>(NBGSDKCallback::rewardShowFailedAction.Deliver(true)); });
 }
 void AndroidRewardADNBGAdCallback::onClicked() {
     NBGDebugger::LogDebug("native SDK: rewarded advert clicked");
-    QueueStep([] { NBGSDKCallback::rewardClickAction.Deliver(false); });
+    QueueStep([] { static_cast<void>(NBGSDKCallback::rewardClickAction.Deliver(false)); });
 }
 void AndroidRewardADNBGAdCallback::onClosed() {
     NBGDebugger::LogDebug("native SDK: rewarded advert closed");
@@ -36,7 +37,7 @@ void AndroidRewardADNBGAdCallback::onSkip() {
 void AndroidRewardADNBGAdCallback::onReward(const std::string& msg, int code, bool isReward) {
     NBGDebugger::LogDebug("native SDK: reward, " + msg + ", " + std::to_string(code) + ", " +
                           (isReward ? "True" : "False"));
-    QueueStep([isReward] { NBGSDKCallback::rewardResultAction.Deliver(true, isReward); });
+    QueueStep([isReward] { static_cast<void>(NBGSDKCallback::rewardResultAction.Deliver(true, isReward)); });
 }
 
 engine::Result<engine::JavaValue> AndroidRewardADNBGAdCallback::Invoke(std::string_view m,

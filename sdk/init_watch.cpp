@@ -82,7 +82,8 @@ void InitWatch::GiveUp(const char* why) {
     }
     NBGDebugger::LogError(std::string("native SDK: initialisation failed (") + why +
                           "); the game starts as after a failed initialisation");
-    QueueStep([] { NBGSDKCallback::initAction.Deliver(true); });
+    // A throwing action is logged by the slot itself.
+    QueueStep([] { static_cast<void>(NBGSDKCallback::initAction.Deliver(true)); });
     s.answered.notify_all();
 }
 

@@ -19,7 +19,8 @@ std::string NBGUtils::PrefixedKey(const std::string& _key) {
 }
 
 void NBGUtils::SavePlayerPrefsStringByKeyValue(const std::string& _key, const std::string& _newValue) {
-    engine::PlayerPrefs::SetString(PrefixedKey(_key), _newValue);
+    // A change that cannot be saved holds for this run; the store keeps the loss for the player's tip.
+    static_cast<void>(engine::PlayerPrefs::SetString(PrefixedKey(_key), _newValue));
 }
 
 std::string NBGUtils::GetPlayerPrefsStringByKey(const std::string& _key, const std::string& _defaultValue) {
@@ -27,7 +28,7 @@ std::string NBGUtils::GetPlayerPrefsStringByKey(const std::string& _key, const s
 }
 
 void NBGUtils::SavePlayerPrefsIntByKeyValue(const std::string& _key, int _newValue) {
-    engine::PlayerPrefs::SetInt(PrefixedKey(_key), _newValue);
+    static_cast<void>(engine::PlayerPrefs::SetInt(PrefixedKey(_key), _newValue));
 }
 
 int NBGUtils::GetPlayerPrefsIntByKey(const std::string& _key, int _defaultValue) {

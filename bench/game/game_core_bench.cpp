@@ -23,7 +23,7 @@ struct Save {
     Save() {
         fs::remove_all(dir);
         fs::create_directories(dir);
-        engine::Storage::Open(dir);
+        static_cast<void>(engine::Storage::Open(dir));
     }
     ~Save() {
         engine::Storage::Close();

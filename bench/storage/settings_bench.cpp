@@ -21,7 +21,7 @@ void BM_SetInt10000(benchmark::State& state) {
     const std::string keys[] = {"CurLevel", "CurGem", "CurCoin", "Sound"};
     int value = 0;
     for (auto _ : state) {
-        for (int i = 0; i < 10000; ++i) store.SetInt(keys[i & 3], ++value);
+        for (int i = 0; i < 10000; ++i) benchmark::DoNotOptimize(store.SetInt(keys[i & 3], ++value));
     }
     state.SetItemsProcessed(state.iterations() * 10000);
 }
@@ -35,7 +35,7 @@ void BM_GetInt(benchmark::State& state) {
         return;
     }
     engine::SettingsStore store(*db);
-    store.SetInt("CurLevel", 3);
+    static_cast<void>(store.SetInt("CurLevel", 3));
     for (auto _ : state) benchmark::DoNotOptimize(store.GetInt("CurLevel"));
 }
 BENCHMARK(BM_GetInt);

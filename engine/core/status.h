@@ -7,7 +7,7 @@ namespace engine {
 
 // Result of a step that can fail on bad content or a guarded call: ok, or one message naming
 // the file, field, object or key at fault.
-class Status {
+class [[nodiscard]] Status {
   public:
     Status() = default;
     static Status Ok() { return {}; }
@@ -29,7 +29,7 @@ class Status {
 
 // A value or an error message.
 template <class T>
-class Result {
+class [[nodiscard]] Result {
   public:
     Result(T value) : value_(std::move(value)) {}
     Result(Status error) : error_(std::move(error)) {}

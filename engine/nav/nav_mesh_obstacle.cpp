@@ -28,7 +28,8 @@ void NavMeshObstacle::LateUpdate() {
     builtPosition_ = p;
     builtRotation_ = r;
     NavMeshSurface* surface = NavMeshSurface::Active();
-    if (surface && transform().IsChildOf(surface->transform())) surface->Build();
+    // A failed rebuild is logged by Build and keeps the mesh built before.
+    if (surface && transform().IsChildOf(surface->transform())) static_cast<void>(surface->Build());
 }
 
 }  // namespace engine

@@ -69,7 +69,8 @@ Status NavMeshSurface::Build() {
 }
 
 void NavMeshSurface::Awake() {
-    Build();
+    // A level whose mesh cannot be built is logged by Build; its agents then stand still.
+    static_cast<void>(Build());
 }
 
 void NavMeshSurface::OnDestroy() {

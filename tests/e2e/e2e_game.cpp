@@ -144,7 +144,7 @@ Game::~Game() {
         // Stored before the program opens the store, as a player's earlier upgrades would be.
         if (engine::Status s = engine::Storage::Open(save_); !s)
             return ::testing::AssertionFailure() << "the save folder's store: " << s.message();
-        engine::PlayerPrefs::SetInt(game::prefs::kCurAgentLevel, setup.agentLevel);
+        EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kCurAgentLevel, setup.agentLevel).ok());
         engine::Storage::Close();
     }
     app::Options options;

@@ -17,8 +17,8 @@ namespace prefs = game::prefs;
 TEST_F(E2eTest, TheSkinRevealsNoThanksClosesItBeforeTheNextLevelAndSpendsNothing) {
     constexpr int kCoins = 2000;
     ASSERT_TRUE(engine::Storage::Open(save_.path()).ok());
-    engine::PlayerPrefs::SetFloat(prefs::kCurSkinProgress, 0.8f);
-    engine::PlayerPrefs::SetInt(prefs::kCurGold, kCoins);
+    EXPECT_TRUE(engine::PlayerPrefs::SetFloat(prefs::kCurSkinProgress, 0.8f).ok());
+    EXPECT_TRUE(engine::PlayerPrefs::SetInt(prefs::kCurGold, kCoins).ok());
     engine::Storage::Close();
     ASSERT_TRUE(StartToMainScreen({.seed = 1, .agentLevel = 1, .level = 3}));
     ASSERT_TRUE(game().Drive(ParseRoute(">-3,4 >-6.5,6 >-6.6,10.2 @340:1.0 L1.2 >-5,28.5"),

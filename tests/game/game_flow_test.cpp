@@ -129,7 +129,7 @@ TEST_F(GameFlowTest, EnemyNumCountsOnlySwitchedOnPatrollingGuards) {
 }
 
 TEST_F(GameFlowTest, TheLevelSpawnsTheWornSkinUnderSkinPointAndPointsTheCameras) {
-    engine::PlayerPrefs::SetString(game::prefs::kCurSkin, "DefaultSkin");
+    EXPECT_TRUE(engine::PlayerPrefs::SetString(game::prefs::kCurSkin, "DefaultSkin").ok());
     gm_->LoadLevel(3);
     LevelController* lc = LevelController::Instance.get();
     ASSERT_NE(lc, nullptr);

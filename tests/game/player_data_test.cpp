@@ -74,7 +74,7 @@ TEST(PlayerData, SwitchesAreOnOnlyAtOneAndFlagsAtAnythingButZero) {
                    Case{-1, false, true}}) {
         for (const char* k : {prefs::kActiveVibar, prefs::kFirst, prefs::kDebugger, prefs::kKnifeGuide,
                               prefs::kGunGuide, prefs::kRifleGuide})
-            PlayerPrefs::SetInt(k, c.stored);
+            EXPECT_TRUE(PlayerPrefs::SetInt(k, c.stored).ok());
         EXPECT_EQ(pd.ActiveVibar(), c.switchOn) << c.stored;
         EXPECT_EQ(agent.IsKnifeGuideShown(), c.switchOn) << c.stored;
         EXPECT_EQ(agent.IsGunGuideShown(), c.switchOn) << c.stored;
@@ -104,11 +104,11 @@ TEST(PlayerData, FiveWinsOfOneFifthReachTheOfferThresholdAfterARestart) {
 TEST(PlayerData, StoredValuesOutOfRangeAreBroughtBackAtStartUp) {
     test::GameWorld world;
     game::PlayerData& pd = game::PlayerData::Instance();
-    PlayerPrefs::SetInt(prefs::kCurLevel, -3);
-    PlayerPrefs::SetInt(prefs::kCurGold, -5);
-    PlayerPrefs::SetInt(prefs::kCurGem, std::numeric_limits<int>::min());
-    PlayerPrefs::SetInt(prefs::kPlayCounts, -1);
-    PlayerPrefs::SetFloat(prefs::kCurSkinProgress, std::numeric_limits<float>::quiet_NaN());
+    EXPECT_TRUE(PlayerPrefs::SetInt(prefs::kCurLevel, -3).ok());
+    EXPECT_TRUE(PlayerPrefs::SetInt(prefs::kCurGold, -5).ok());
+    EXPECT_TRUE(PlayerPrefs::SetInt(prefs::kCurGem, std::numeric_limits<int>::min()).ok());
+    EXPECT_TRUE(PlayerPrefs::SetInt(prefs::kPlayCounts, -1).ok());
+    EXPECT_TRUE(PlayerPrefs::SetFloat(prefs::kCurSkinProgress, std::numeric_limits<float>::quiet_NaN()).ok());
     engine::LogCapture log;
     pd.ClampStored();
     EXPECT_EQ(pd.CurLevel(), 1);
@@ -119,9 +119,9 @@ TEST(PlayerData, StoredValuesOutOfRangeAreBroughtBackAtStartUp) {
     EXPECT_EQ(log.Count(engine::LogLevel::Warning), 5);
 
     // Values in range, and keys never stored, are left as they are.
-    PlayerPrefs::SetInt(prefs::kCurLevel, std::numeric_limits<int>::max());
-    PlayerPrefs::SetFloat(prefs::kCurSkinProgress, 1.2f);
-    PlayerPrefs::DeleteKey(prefs::kCurGold);
+    EXPECT_TRUE(PlayerPrefs::SetInt(prefs::kCurLevel, std::numeric_limits<int>::max()).ok());
+    EXPECT_TRUE(PlayerPrefs::SetFloat(prefs::kCurSkinProgress, 1.2f).ok());
+    EXPECT_TRUE(PlayerPrefs::DeleteKey(prefs::kCurGold).ok());
     pd.ClampStored();
     EXPECT_EQ(pd.CurLevel(), std::numeric_limits<int>::max());
     EXPECT_EQ(pd.CurSkinProgress(), 1.2f);

@@ -50,7 +50,7 @@ TEST_F(SkinTest, FirstRunUnlocksOnlyTheDefaultAndStoresTheText) {
 
 TEST_F(SkinTest, ALaterAssetWithAnAddedSkinLeavesTheCatalogueFixed) {
     WriteAsset({"DefaultSkin", "B", "C"});
-    PlayerPrefs::SetString(game::prefs::kSkinUnlock, "DefaultSkin-True,B-False,Gone-False");
+    EXPECT_TRUE(PlayerPrefs::SetString(game::prefs::kSkinUnlock, "DefaultSkin-True,B-False,Gone-False").ok());
     Skins().Load();
     EXPECT_EQ(Skins().SkinList, (std::vector<std::string>{"DefaultSkin", "B", "Gone"}));
     EXPECT_EQ(Stored(), "DefaultSkin-True,B-False,Gone-False");
@@ -109,7 +109,7 @@ TEST_F(SkinTest, BadStoredTextIsLoggedAndFallsBack) {
     };
     for (const Case& c : {Case{"DefaultSkin-True,A-Maybe,Nodash,A-false,A-True", {"DefaultSkin", "A"}, 2},
                           Case{",,,", {"DefaultSkin", "A"}, 5}, Case{"-True", {"DefaultSkin", "A"}, 2}}) {
-        PlayerPrefs::SetString(game::prefs::kSkinUnlock, c.stored);
+        EXPECT_TRUE(PlayerPrefs::SetString(game::prefs::kSkinUnlock, c.stored).ok());
         engine::LogCapture log;
         Skins().Load();
         EXPECT_EQ(Skins().SkinList, c.list) << c.stored;

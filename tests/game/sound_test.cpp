@@ -50,7 +50,7 @@ TEST_F(SoundTest, OneLoopAtATimeAndTheSameNameKeepsItPlaying) {
 }
 
 TEST_F(SoundTest, SwitchesAreReadAtCreationAndActiveSoundChangesThemAtOnce) {
-    engine::PlayerPrefs::SetInt(game::prefs::kSoundOn, 0);
+    EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kSoundOn, 0).ok());
     MusicManager& m = MusicManager::Instance();
     EXPECT_FALSE(m.EffectsOn);
     EXPECT_TRUE(m.MusicOn);

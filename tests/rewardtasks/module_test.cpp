@@ -223,7 +223,7 @@ TEST_F(ModuleTest, TheSegmentFlagReadsTrueOnlyForAStoredOne) {
     EXPECT_FALSE(Module().mIsMMOUser());
     for (auto [stored, member] :
          std::vector<std::pair<int, bool>>{{0, false}, {1, true}, {2, false}, {-1, false}}) {
-        engine::PlayerPrefs::SetInt(MMOModule::kIsMMOUserKey, stored);
+        EXPECT_TRUE(engine::PlayerPrefs::SetInt(MMOModule::kIsMMOUserKey, stored).ok());
         EXPECT_EQ(Module().mIsMMOUser(), member) << stored;
     }
 }

@@ -72,8 +72,8 @@ TEST_F(StorageBaseTest, FirstUseOfAnEmptyStoreRunsBothHooksAndSaves) {
 TEST_F(StorageBaseTest, LostSettingsRunOnlyTheBuildHookOnAKeptRecord) {
     Counted::Instance().value = 3;
     Counted::Save();
-    engine::PlayerPrefs::DeleteKey(detail::FirstRunKey("Counted"));
-    engine::PlayerPrefs::DeleteKey(detail::BuildRunKey("Counted"));
+    EXPECT_TRUE(engine::PlayerPrefs::DeleteKey(detail::FirstRunKey("Counted")).ok());
+    EXPECT_TRUE(engine::PlayerPrefs::DeleteKey(detail::BuildRunKey("Counted")).ok());
     gFirstRuns = gBuildRuns = 0;
     EXPECT_EQ(Reload().value, 3);
     EXPECT_EQ(gFirstRuns, 0);
@@ -117,7 +117,7 @@ TEST_F(StorageBaseTest, ADamagedRecordIsMovedAsideAndDefaultsTakeOver) {
         engine::RecordStore& records = engine::Storage::Records();
         ASSERT_TRUE(records.Save("Counted", c.stored).ok());
         ASSERT_TRUE(records.Save("Other", "{}").ok());
-        engine::PlayerPrefs::SetInt("CurLevel", 9);
+        EXPECT_TRUE(engine::PlayerPrefs::SetInt("CurLevel", 9).ok());
 
         engine::LogCapture log;
         EXPECT_EQ(Counted::Instance().value, 0);

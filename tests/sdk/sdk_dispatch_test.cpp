@@ -177,15 +177,15 @@ TEST(Loom, RunAsyncHoldsItsLimit) {
 TEST(CallbackSlots, OneShotSlotsEmptyAndPersistentOnesStay) {
     int calls = 0;
     NBGSDKCallback::interstitialDoneAction.Set([&] { ++calls; });
-    NBGSDKCallback::interstitialDoneAction.Deliver(true);
-    NBGSDKCallback::interstitialDoneAction.Deliver(true);
+    EXPECT_TRUE(NBGSDKCallback::interstitialDoneAction.Deliver(true).ok());
+    EXPECT_TRUE(NBGSDKCallback::interstitialDoneAction.Deliver(true).ok());
     EXPECT_EQ(calls, 1);
     EXPECT_FALSE(NBGSDKCallback::interstitialDoneAction.HasAction());
 
     std::vector<bool> focus;
     NBGSDKCallback::gameFocusAction.Set([&](bool f) { focus.push_back(f); });
-    NBGSDKCallback::gameFocusAction.Deliver(false, false);
-    NBGSDKCallback::gameFocusAction.Deliver(false, true);
+    EXPECT_TRUE(NBGSDKCallback::gameFocusAction.Deliver(false, false).ok());
+    EXPECT_TRUE(NBGSDKCallback::gameFocusAction.Deliver(false, true).ok());
     EXPECT_EQ(focus, (std::vector<bool>{false, true}));
     EXPECT_TRUE(NBGSDKCallback::gameFocusAction.HasAction());
     NBGSDKCallback::gameFocusAction.Clear();
@@ -194,14 +194,14 @@ TEST(CallbackSlots, OneShotSlotsEmptyAndPersistentOnesStay) {
     std::string who;
     NBGSDKCallback::rewardResultAction.Set([&](bool) { who = "first"; });
     NBGSDKCallback::rewardResultAction.Set([&](bool) { who = "second"; });
-    NBGSDKCallback::rewardResultAction.Deliver(true, false);
+    EXPECT_TRUE(NBGSDKCallback::rewardResultAction.Deliver(true, false).ok());
     EXPECT_EQ(who, "second");
 }
 
 TEST(CallbackSlots, ReArmingItsOwnSlotLosesTheNewActionAndThrowsAreContained) {
     int second = 0;
     NBGSDKCallback::initAction.Set([&] { NBGSDKCallback::initAction.Set([&] { ++second; }); });
-    NBGSDKCallback::initAction.Deliver(true);
+    EXPECT_TRUE(NBGSDKCallback::initAction.Deliver(true).ok());
     EXPECT_FALSE(NBGSDKCallback::initAction.HasAction());
 
     LogCapture log;
@@ -262,8 +262,8 @@ TEST(CallbackSlots, StoresAndDeliveriesFromManyThreads) {
     EXPECT_EQ(delivered.load(), kThreads / 2 * kRounds);
     EXPECT_EQ(wrong.load(), 0);
     // The one-shot form empties the slot after its delivery: a second delivery finds nothing.
-    NBGSDKCallback::userSourceAction.Deliver(true, true, "organic");
-    NBGSDKCallback::userSourceAction.Deliver(true, true, "organic");
+    EXPECT_TRUE(NBGSDKCallback::userSourceAction.Deliver(true, true, "organic").ok());
+    EXPECT_TRUE(NBGSDKCallback::userSourceAction.Deliver(true, true, "organic").ok());
     EXPECT_EQ(delivered.load(), kThreads / 2 * kRounds + 1);
     EXPECT_FALSE(NBGSDKCallback::userSourceAction.HasAction());
 }

@@ -73,14 +73,15 @@ void SettingUI::showFaces(engine::Transform* toggle, bool on) {
 }
 
 void SettingUI::onSoundToggleValueChanged(engine::Transform* trans, const std::any&, bool v) {
-    engine::PlayerPrefs::SetInt(game::prefs::kSoundOn, v ? 1 : 0);
+    // A change that cannot be saved holds for this run; the store keeps the loss for the player's tip.
+    static_cast<void>(engine::PlayerPrefs::SetInt(game::prefs::kSoundOn, v ? 1 : 0));
     // The sound service read its switch when it was made; it follows the change at once.
     game::MusicManager::Instance().ActiveSound(v);
     showFaces(trans, v);
 }
 
 void SettingUI::onVibarToggleValueChanged(engine::Transform* trans, const std::any&, bool v) {
-    engine::PlayerPrefs::SetInt(game::prefs::kActiveVibar, v ? 1 : 0);
+    static_cast<void>(engine::PlayerPrefs::SetInt(game::prefs::kActiveVibar, v ? 1 : 0));
     showFaces(trans, v);
 }
 

@@ -221,7 +221,7 @@ TEST_F(NavTest, ACarvingObstacleRebuildsTheMeshOnceItStandsStill) {
         carve->carve = carving;
         carve->timeToStationary = 0.3f;
         door->transform().SetPosition({3, 1, 0});
-        surface->Build();
+        EXPECT_TRUE(surface->Build().ok());
         Frame();
         ASSERT_FALSE(reachable());
         const uint64_t built = surface->navMesh()->id();

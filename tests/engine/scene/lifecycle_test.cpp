@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/core/log_capture.h"
+#include "engine/scene/method_registry.h"
 #include "engine/scene/template.h"
 #include "tests/support/engine_fixture.h"
 
@@ -24,6 +25,14 @@ class Recorder : public Component {
     }
     void Update() override {
         if (logFrames) gEvents.push_back(tag() + ".Update");
+        if (destroyOnUpdate) {
+            Destroy(destroyOnUpdate);
+            destroyOnUpdate = nullptr;
+        }
+        if (!loadOnUpdate.empty()) {
+            Engine::Current().LoadScene(loadOnUpdate);
+            loadOnUpdate.clear();
+        }
         if (spawnOnUpdate) {
             spawnOnUpdate = false;
             GameObject* child = CreateGameObject("Spawned");
@@ -31,9 +40,20 @@ class Recorder : public Component {
             gEvents.push_back("spawned");
         }
     }
+    void LateUpdate() override {
+        if (logFrames) gEvents.push_back(tag() + ".LateUpdate");
+    }
     void OnDestroy() override { gEvents.push_back(tag() + ".OnDestroy"); }
+    // Called by name.
+    void Called() { gEvents.push_back(tag() + ".Called"); }
+    Coroutine Routine() {
+        co_await WaitForSeconds(0.01f);
+        gEvents.push_back(tag() + ".Routine");
+    }
     bool logFrames = false;
     bool spawnOnUpdate = false;
+    GameObject* destroyOnUpdate = nullptr;
+    std::string loadOnUpdate;
 };
 
 size_t IndexOf(const std::string& e) {
@@ -141,6 +161,39 @@ TEST_F(LifecycleTest, SceneLoadKeepsOnlyMarkedObjects) {
     EXPECT_FALSE(rd);
     EXPECT_NE(scene().Find("Fresh"), nullptr);
     EXPECT_EQ(scene().Find("DropChild"), nullptr);
+}
+
+// One frame runs its stages in the order behaviour depends on: input, fixed steps (pending Starts,
+// FixedUpdate, physics, contacts), Update, calls by name, routines, Animate, LateUpdate, the flush of
+// deferred destruction, a pending scene load, Draw.
+TEST_F(LifecycleTest, OneFrameRunsEveryStageInItsPinnedOrder) {
+    MethodRegistry::Register<Recorder>("Called", &Recorder::Called);
+    WriteContent("scenes/Next.json", R"({"roots":[{"name":"Loaded","components":[{"type":"Recorder"}]}]})");
+    using Stage = engine::Engine::Stage;
+    const std::pair<Stage, const char*> stages[] = {
+        {Stage::Draw, "Draw"},       {Stage::Animate, "Animate"}, {Stage::Contacts, "Contacts"},
+        {Stage::Physics, "Physics"}, {Stage::Input, "Input"},
+    };
+    for (const auto& [stage, name] : stages)
+        engine().AddStage(stage, [name = std::string(name)](float) { gEvents.push_back(name); });
+
+    GameObject* actor = CreateGameObject("A");
+    DontDestroyOnLoad(actor);
+    Recorder* a = actor->AddComponent<Recorder>();
+    GameObject* doomed = CreateGameObject("Doomed");
+    doomed->AddComponent<Recorder>();
+    a->Invoke("Called", 0.01f);
+    a->StartCoroutine(a->Routine());
+    gEvents.clear();
+    a->logFrames = true;
+    a->destroyOnUpdate = doomed;
+    a->loadOnUpdate = "Next";
+
+    Step(1, 0.02);  // one fixed step
+    EXPECT_EQ(gEvents, (std::vector<std::string>{
+                           "Input", "A.Start", "Doomed.Start", "A.FixedUpdate", "Physics", "Contacts",
+                           "A.Update", "A.Called", "A.Routine", "Animate", "A.LateUpdate", "Doomed.OnDisable",
+                           "Doomed.OnDestroy", "Loaded.Awake", "Loaded.OnEnable", "Draw"}));
 }
 
 TEST_F(LifecycleTest, ComponentLookupsHonourIncludeInactive) {

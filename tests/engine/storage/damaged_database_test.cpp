@@ -60,7 +60,7 @@ TEST_F(DamagedDatabaseTest, AGarbageFileIsMovedAsideAndTheStoreStartsFresh) {
     engine::RecordStore records(*db);
     EXPECT_FALSE(settings.HasKey("anything"));
     EXPECT_FALSE(records.FileExists());
-    settings.SetInt("fresh", 1);
+    EXPECT_TRUE(settings.SetInt("fresh", 1).ok());
     EXPECT_EQ(settings.GetInt("fresh"), 1);
 }
 
@@ -104,7 +104,7 @@ TEST_F(DamagedDatabaseTest, AHealthyDatabaseIsLeftInPlace) {
     {
         auto db = StorageDatabase::Open(file());
         ASSERT_TRUE(db.ok());
-        engine::SettingsStore(*db).SetInt("kept", 7);
+        EXPECT_TRUE(engine::SettingsStore(*db).SetInt("kept", 7).ok());
     }
     engine::LogCapture log;
     auto db = StorageDatabase::Open(file());

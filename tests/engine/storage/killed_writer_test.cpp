@@ -29,8 +29,8 @@ TEST(KilledWriterTest, EveryConfirmedValueSurvivesSigkill) {
         if (!db) _exit(2);
         SettingsStore store(*db);
         for (int i = 0;; ++i) {
-            store.SetInt("key" + std::to_string(i), i * 3);
-            store.SetFloat("last", static_cast<float>(i) + 0.5f);
+            EXPECT_TRUE(store.SetInt("key" + std::to_string(i), i * 3).ok());
+            EXPECT_TRUE(store.SetFloat("last", static_cast<float>(i) + 0.5f).ok());
             if (write(pipeFds[1], &i, sizeof i) != static_cast<ssize_t>(sizeof i)) _exit(3);
         }
     }

@@ -50,7 +50,7 @@ TEST_F(RecordStoreTest, MovingAsideKeepsEveryCopyAndTheSettings) {
     auto db = OpenDb();
     RecordStore store(db);
     engine::SettingsStore settings(db);
-    settings.SetInt("flag", 1);
+    EXPECT_TRUE(settings.SetInt("flag", 1).ok());
     ASSERT_TRUE(store.Save("User", "bad 1").ok());
     auto first = store.MoveAside("User");
     ASSERT_TRUE(first.ok()) << first.message();

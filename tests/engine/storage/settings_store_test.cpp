@@ -33,17 +33,17 @@ TEST_F(SettingsStoreTest, ValuesOfEveryTypeSurviveAReopen) {
     const float nan = std::bit_cast<float>(0x7fc01234u);
     {
         auto store = OpenStore();
-        store->SetInt("int", -42);
-        store->SetInt("intMax", std::numeric_limits<int>::max());
-        store->SetInt("intMin", std::numeric_limits<int>::min());
-        store->SetFloat("float", 0.1f);
-        store->SetFloat("negZero", -0.0f);
-        store->SetFloat("nan", nan);
-        store->SetFloat("inf", std::numeric_limits<float>::infinity());
-        store->SetString("text", "naïve \"quoted\"\n");
-        store->SetString("empty", "");
-        store->SetInt("changed", 1);
-        store->SetString("changed", "now text");
+        EXPECT_TRUE(store->SetInt("int", -42).ok());
+        EXPECT_TRUE(store->SetInt("intMax", std::numeric_limits<int>::max()).ok());
+        EXPECT_TRUE(store->SetInt("intMin", std::numeric_limits<int>::min()).ok());
+        EXPECT_TRUE(store->SetFloat("float", 0.1f).ok());
+        EXPECT_TRUE(store->SetFloat("negZero", -0.0f).ok());
+        EXPECT_TRUE(store->SetFloat("nan", nan).ok());
+        EXPECT_TRUE(store->SetFloat("inf", std::numeric_limits<float>::infinity()).ok());
+        EXPECT_TRUE(store->SetString("text", "naïve \"quoted\"\n").ok());
+        EXPECT_TRUE(store->SetString("empty", "").ok());
+        EXPECT_TRUE(store->SetInt("changed", 1).ok());
+        EXPECT_TRUE(store->SetString("changed", "now text").ok());
     }
     auto store = OpenStore();
     EXPECT_EQ(store->GetInt("int"), -42);
@@ -63,7 +63,7 @@ TEST_F(SettingsStoreTest, ValuesOfEveryTypeSurviveAReopen) {
 TEST_F(SettingsStoreTest, FloatStepsAccumulateExactlyAcrossReopens) {
     for (int i = 0; i < 5; ++i) {
         auto store = OpenStore();
-        store->SetFloat("progress", store->GetFloat("progress") + 0.2f);
+        EXPECT_TRUE(store->SetFloat("progress", store->GetFloat("progress") + 0.2f).ok());
     }
     float expected = 0.0f;
     for (int i = 0; i < 5; ++i) expected += 0.2f;
@@ -73,9 +73,9 @@ TEST_F(SettingsStoreTest, FloatStepsAccumulateExactlyAcrossReopens) {
 
 TEST_F(SettingsStoreTest, AReadOfAnotherTypeGivesTheDefault) {
     auto store = OpenStore();
-    store->SetInt("i", 7);
-    store->SetFloat("f", 2.5f);
-    store->SetString("s", "12");
+    EXPECT_TRUE(store->SetInt("i", 7).ok());
+    EXPECT_TRUE(store->SetFloat("f", 2.5f).ok());
+    EXPECT_TRUE(store->SetString("s", "12").ok());
     struct Case {
         const char* key;
         int intRead;
@@ -94,9 +94,9 @@ TEST_F(SettingsStoreTest, AReadOfAnotherTypeGivesTheDefault) {
 
 TEST_F(SettingsStoreTest, ChangesAreVisibleToAnotherConnectionAtOnce) {
     auto writer = OpenStore();
-    writer->SetInt("a", 1);
-    writer->SetString("b", "x");
-    writer->DeleteKey("b");
+    EXPECT_TRUE(writer->SetInt("a", 1).ok());
+    EXPECT_TRUE(writer->SetString("b", "x").ok());
+    EXPECT_TRUE(writer->DeleteKey("b").ok());
     // The writer stays open: only written-through values can be seen by the reader.
     auto reader = OpenStore();
     EXPECT_EQ(reader->GetInt("a"), 1);
@@ -106,10 +106,10 @@ TEST_F(SettingsStoreTest, ChangesAreVisibleToAnotherConnectionAtOnce) {
 TEST_F(SettingsStoreTest, DeletedKeysStayDeleted) {
     {
         auto store = OpenStore();
-        store->SetInt("gone", 3);
-        store->SetInt("kept", 4);
-        store->DeleteKey("gone");
-        store->DeleteKey("never there");
+        EXPECT_TRUE(store->SetInt("gone", 3).ok());
+        EXPECT_TRUE(store->SetInt("kept", 4).ok());
+        EXPECT_TRUE(store->DeleteKey("gone").ok());
+        EXPECT_TRUE(store->DeleteKey("never there").ok());
         EXPECT_FALSE(store->HasKey("gone"));
         EXPECT_EQ(store->GetInt("gone", 9), 9);
     }
@@ -120,11 +120,11 @@ TEST_F(SettingsStoreTest, DeletedKeysStayDeleted) {
 
 TEST_F(SettingsStoreTest, OtherThreadsAreRefused) {
     auto store = OpenStore();
-    store->SetInt("k", 1);
+    EXPECT_TRUE(store->SetInt("k", 1).ok());
     engine::LogCapture log;
     int seen = 0;
     std::thread([&] {
-        store->SetInt("k", 2);
+        EXPECT_FALSE(store->SetInt("k", 2).ok()) << "refused off the main thread";
         seen = store->GetInt("k", -1);
     }).join();
     EXPECT_EQ(seen, -1);
@@ -135,9 +135,9 @@ TEST_F(SettingsStoreTest, OtherThreadsAreRefused) {
 TEST(PlayerPrefsTest, ProcessWideSettingsLiveInTheSaveFolder) {
     test::TempFolder dir;
     ASSERT_TRUE(engine::Storage::Open(dir.path()).ok());
-    engine::PlayerPrefs::SetInt("CurLevel", 12);
-    engine::PlayerPrefs::SetFloat("Ratio", 0.75f);
-    engine::PlayerPrefs::SetString("Name", "spy");
+    EXPECT_TRUE(engine::PlayerPrefs::SetInt("CurLevel", 12).ok());
+    EXPECT_TRUE(engine::PlayerPrefs::SetFloat("Ratio", 0.75f).ok());
+    EXPECT_TRUE(engine::PlayerPrefs::SetString("Name", "spy").ok());
     engine::Storage::Close();
     EXPECT_TRUE(std::filesystem::exists(dir / engine::Storage::kFileName));
 
@@ -145,7 +145,7 @@ TEST(PlayerPrefsTest, ProcessWideSettingsLiveInTheSaveFolder) {
     EXPECT_EQ(engine::PlayerPrefs::GetInt("CurLevel", 1), 12);
     EXPECT_EQ(engine::PlayerPrefs::GetFloat("Ratio"), 0.75f);
     EXPECT_EQ(engine::PlayerPrefs::GetString("Name"), "spy");
-    engine::PlayerPrefs::DeleteKey("Name");
+    EXPECT_TRUE(engine::PlayerPrefs::DeleteKey("Name").ok());
     EXPECT_FALSE(engine::PlayerPrefs::HasKey("Name"));
     engine::Storage::Close();
 }
@@ -153,7 +153,7 @@ TEST(PlayerPrefsTest, ProcessWideSettingsLiveInTheSaveFolder) {
 TEST(PlayerPrefsTest, UseBeforeOpenWorksForTheRunAndSaysSo) {
     engine::Storage::Close();
     engine::LogCapture log;
-    engine::PlayerPrefs::SetInt("early", 5);
+    EXPECT_TRUE(engine::PlayerPrefs::SetInt("early", 5).ok());
     EXPECT_EQ(engine::PlayerPrefs::GetInt("early"), 5);
     EXPECT_FALSE(engine::Storage::IsOpen());
     EXPECT_EQ(log.Count(engine::LogLevel::Error, "before it was opened"), 1);

@@ -21,9 +21,9 @@ using ui::FailUI;
 class FailScreen : public test::ScreenWorld {
   protected:
     void Prepare() override {
-        engine::PlayerPrefs::SetInt(game::prefs::kCurLevel, 4);
-        engine::PlayerPrefs::SetInt(game::prefs::kCurGold, 321);
-        engine::PlayerPrefs::SetInt(game::prefs::kCurGem, 12);
+        EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kCurLevel, 4).ok());
+        EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kCurGold, 321).ok());
+        EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kCurGem, 12).ok());
     }
     // A guard's capture: the fail screen opens 2 s later.
     FailUI* Caught() {

@@ -35,7 +35,7 @@ TEST_P(LevelScreenshot, MainScreenAndInLevelViewMatchTheirReferences) {
     o.display = app::WorldOptions::Display::Offscreen;
     o.logicalSize = logical;
     std::unique_ptr<app::World> world = test::MakeWorld(std::move(o), save.path());
-    engine::PlayerPrefs::SetInt(game::prefs::kCurLevel, level);
+    EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kCurLevel, level).ok());
     engine::Engine& engine = world->engine();
     engine::Platform* platform = world->platform();
     engine::ManualClock* clock = world->manualClock();

@@ -26,9 +26,11 @@ int Cost(int agentLevel) {
 class MainScreen : public test::ScreenWorld {
   protected:
     void Prepare() override {
-        engine::PlayerPrefs::SetInt(game::prefs::kCurLevel, level_);
-        engine::PlayerPrefs::SetInt(game::prefs::kCurAgentLevel, 2);
-        if (!pending_.empty()) engine::PlayerPrefs::SetString(game::prefs::kGetSkin, pending_);
+        EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kCurLevel, level_).ok());
+        EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kCurAgentLevel, 2).ok());
+        if (!pending_.empty()) {
+            EXPECT_TRUE(engine::PlayerPrefs::SetString(game::prefs::kGetSkin, pending_).ok());
+        }
     }
     MainUI* Main() { return Screen<MainUI>("MainUI"); }
     int UpgradeEvents() const {
@@ -174,7 +176,7 @@ class MainScreenMax : public MainScreen {
         engine::Resources::SetRoots({config_.path(), std::filesystem::path(SHADOWSTEP_SOURCE_DIR) / "content",
                                      std::filesystem::path(SHADOWSTEP_BUILD_DIR) / "content"});
         MainScreen::Prepare();
-        engine::PlayerPrefs::SetInt(game::prefs::kCurGold, 1000);
+        EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kCurGold, 1000).ok());
     }
     test::TempFolder config_;
 };

@@ -76,11 +76,11 @@ TEST_P(ScreensScreenshot, EveryScreenShowsItsPanelButtonsAndTextOverTheLevel) {
     o.display = app::WorldOptions::Display::Offscreen;
     o.logicalSize = logical;
     std::unique_ptr<app::World> world = test::MakeWorld(std::move(o), save.path());
-    engine::PlayerPrefs::SetInt(game::prefs::kCurLevel, 5);
-    engine::PlayerPrefs::SetInt(game::prefs::kCurGold, 1260);
-    engine::PlayerPrefs::SetInt(game::prefs::kCurGem, 340);
-    engine::PlayerPrefs::SetString(game::prefs::kGetSkin, "Ninja");
-    engine::PlayerPrefs::SetFloat(game::prefs::kCurSkinProgress, 0.4f);
+    EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kCurLevel, 5).ok());
+    EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kCurGold, 1260).ok());
+    EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kCurGem, 340).ok());
+    EXPECT_TRUE(engine::PlayerPrefs::SetString(game::prefs::kGetSkin, "Ninja").ok());
+    EXPECT_TRUE(engine::PlayerPrefs::SetFloat(game::prefs::kCurSkinProgress, 0.4f).ok());
     engine::Engine& engine = world->engine();
     engine::Platform* platform = world->platform();
     engine::ManualClock* c = world->manualClock();
@@ -112,7 +112,7 @@ TEST_P(ScreensScreenshot, EveryScreenShowsItsPanelButtonsAndTextOverTheLevel) {
             {"MainUIAdvert",
              "MainUI",
              [](ui::UIManager& m) {
-                 engine::PlayerPrefs::SetInt(game::prefs::kCurGold, 0);
+                 EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kCurGold, 0).ok());
                  m.Refresh("MainUI");
              },
              0.2,
@@ -122,7 +122,7 @@ TEST_P(ScreensScreenshot, EveryScreenShowsItsPanelButtonsAndTextOverTheLevel) {
             {"SettingUI",
              "SettingUI",
              [](ui::UIManager& m) {
-                 engine::PlayerPrefs::SetInt(game::prefs::kCurGold, 1260);
+                 EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kCurGold, 1260).ok());
                  m.Open("SettingUI");
              },
              0.2,

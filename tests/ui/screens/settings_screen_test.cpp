@@ -56,8 +56,8 @@ TEST_F(SettingsScreen, SwitchesStartOnAndAreStoredAndTakeEffectAtOnce) {
 }
 
 TEST_F(SettingsScreen, AStoredValueOtherThanOneShowsOff) {
-    engine::PlayerPrefs::SetInt(game::prefs::kSoundOn, 2);
-    engine::PlayerPrefs::SetInt(game::prefs::kActiveVibar, 2);
+    EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kSoundOn, 2).ok());
+    EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kActiveVibar, 2).ok());
     SettingUI* s = Settings();
     EXPECT_FALSE(On(s->SoundToggle.get()));
     EXPECT_FALSE(On(s->VibarToggle.get()));

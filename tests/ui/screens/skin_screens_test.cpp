@@ -24,8 +24,10 @@ using ui::SkinUI;
 class SkinShop : public test::ScreenWorld {
   protected:
     void Prepare() override {
-        engine::PlayerPrefs::SetInt(game::prefs::kCurGold, coins_);
-        if (!pending_.empty()) engine::PlayerPrefs::SetString(game::prefs::kGetSkin, pending_);
+        EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kCurGold, coins_).ok());
+        if (!pending_.empty()) {
+            EXPECT_TRUE(engine::PlayerPrefs::SetString(game::prefs::kGetSkin, pending_).ok());
+        }
     }
     SkinUI* Shop() {
         Tap(Screen<ui::MainUI>("MainUI")->SkinBtn.get());

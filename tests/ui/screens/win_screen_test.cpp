@@ -23,9 +23,9 @@ using ui::FinishUI;
 class WinScreen : public test::ScreenWorld {
   protected:
     void Prepare() override {
-        engine::PlayerPrefs::SetInt(game::prefs::kCurLevel, level_);
-        engine::PlayerPrefs::SetInt(game::prefs::kCurGold, 500);
-        engine::PlayerPrefs::SetInt(game::prefs::kCurGem, 10);
+        EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kCurLevel, level_).ok());
+        EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kCurGold, 500).ok());
+        EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kCurGem, 10).ok());
     }
     FinishUI* Win(bool member = false) {
         game::GameManager::Instance->IsMMOUser = member;
@@ -268,8 +268,10 @@ class WinScreenAtTheLimits : public WinScreen {
     void Prepare() override {
         level_ = std::numeric_limits<int>::max();
         WinScreen::Prepare();
-        engine::PlayerPrefs::SetInt(game::prefs::kCurGold, std::numeric_limits<int>::max() - 50);
-        engine::PlayerPrefs::SetInt(game::prefs::kPlayCounts, std::numeric_limits<int>::max());
+        EXPECT_TRUE(
+            engine::PlayerPrefs::SetInt(game::prefs::kCurGold, std::numeric_limits<int>::max() - 50).ok());
+        EXPECT_TRUE(
+            engine::PlayerPrefs::SetInt(game::prefs::kPlayCounts, std::numeric_limits<int>::max()).ok());
     }
 };
 
@@ -302,7 +304,7 @@ class WinScreenSkinBar : public WinScreen {
   protected:
     void Prepare() override {
         WinScreen::Prepare();
-        engine::PlayerPrefs::SetFloat(game::prefs::kCurSkinProgress, progress_);
+        EXPECT_TRUE(engine::PlayerPrefs::SetFloat(game::prefs::kCurSkinProgress, progress_).ok());
     }
     float progress_ = 0.8f;
 };
@@ -344,7 +346,7 @@ TEST_F(WinScreenSkinBar, TheNativeAdvertShowsAtOpeningWhenReadyAndGoesAtTheSkinO
 
     // No native advert ready: none is shown, and the close still removes.
     Script("native.ready=false\n");
-    engine::PlayerPrefs::SetFloat(game::prefs::kCurSkinProgress, 0.0f);
+    EXPECT_TRUE(engine::PlayerPrefs::SetFloat(game::prefs::kCurSkinProgress, 0.0f).ok());
     win = Win();
     Wait(2.1);
     Tap(win->NoThanksBtn.get());
@@ -356,7 +358,7 @@ TEST_F(WinScreenSkinBar, TheNativeAdvertShowsAtOpeningWhenReadyAndGoesAtTheSkinO
 
 // The application ended between the step and the end of the fill: the next win steps on from there.
 TEST_F(WinScreenSkinBar, ProgressAlreadyFullAtOpeningStepsAgainAndOffersAtTheEndOfTheFill) {
-    engine::PlayerPrefs::SetFloat(game::prefs::kCurSkinProgress, 1.0f);
+    EXPECT_TRUE(engine::PlayerPrefs::SetFloat(game::prefs::kCurSkinProgress, 1.0f).ok());
     FinishUI* win = Win();
     EXPECT_FLOAT_EQ(win->SkinUnlockProgress->fillAmount(), 1.0f);
     Wait(0.55);
@@ -378,7 +380,7 @@ TEST_F(WinScreenSkinBar, EverySkinUnlockedHidesTheBarAndLeavesTheProgress) {
 }
 
 TEST_F(WinScreenSkinBar, FiveStepsOfAFifthReachExactlyOne) {
-    engine::PlayerPrefs::SetFloat(game::prefs::kCurSkinProgress, 0.0f);
+    EXPECT_TRUE(engine::PlayerPrefs::SetFloat(game::prefs::kCurSkinProgress, 0.0f).ok());
     for (int i = 0; i < 5; ++i) {
         FinishUI* win = Win();
         Wait(0.55);
