@@ -4,6 +4,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "app/game_app.h"
+#include "engine/platform/platform.h"
 #include "game/prefs_keys.h"
 #include "rewardtasks/mmo_module.h"
 #include "rewardtasks/mmo_ui_guide.h"
@@ -76,6 +78,15 @@ class MemberTest : public E2eTest, public ::testing::WithParamInterface<glm::ive
         ASSERT_EQ(GuideStep(), 0);
         ASSERT_TRUE(TapModule("MMOUIMain/Profile/Edit"));
         ASSERT_EQ(GuideStep(), 1) << "the tap on the Edit button did not reach the guide";
+        // Near the top edge, over the strip that a notch's inset leaves above the module's screens,
+        // lie the in-level screen's module button and the settings gear: a tap there reaches the
+        // module, not the game (which would open the settings, or the guide again from its start).
+        game().Wait(0.3);
+        for (float x : {90.0f, 120.0f})
+            game().TapAt({x, game().app().platform().options().logical.y - 40.0f});
+        game().Wait(0.3);
+        ASSERT_EQ(GuideStep(), 1) << "a tap went through the module to the game";
+        EXPECT_FALSE(game().IsOpen("SettingUI"));
         ASSERT_TRUE(TapModule("MMOUIGuide/Step1/Input"));
         game().Type("Ada");
         ASSERT_EQ(GuideStep(), 2) << "the typed name did not complete its step";

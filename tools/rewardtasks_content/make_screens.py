@@ -385,6 +385,9 @@ def module():
         # its guide take every tap they cover; below the game's short tips.
         stretch(), {"type": "Canvas", "overrideSorting": True, "sortingOrder": 4000}, {"type": "MMOUIManager"},
     ], "children": [
+        # Behind every screen: while the module shows, no tap reaches the game, also where the screens
+        # leave a notch's strip uncovered.
+        node("TapShield", stretch(), [image(CLEAR, raycast=True)]),
         main_screen(), top_bar(), loading_screen(), new_task_screen(), fill_screen(), help_screen(),
         guide_screen(), tip_screen(),
     ]}
