@@ -23,6 +23,8 @@ class ComponentRegistry {
         bool (*isInstance)(Component*) = nullptr;
         uint8_t hooks = 0;
         std::map<std::string, FieldSetter, std::less<>> fields;
+        // Fields a template must set (to something other than null) on every component it makes.
+        std::vector<std::string> required;
         const TypeInfo* base = nullptr;
     };
 
@@ -45,6 +47,12 @@ class ComponentRegistry {
             info_.fields[std::move(name)] = [fn](Component& c, const nlohmann::json& j, FieldContext& ctx) {
                 return fn(static_cast<T&>(c), j, ctx);
             };
+            return *this;
+        }
+        // Marks an already declared field as one every template must set: the component cannot do
+        // its work without it, so its absence is a content error at load and in the content check.
+        Builder& Required(std::string name) {
+            info_.required.push_back(std::move(name));
             return *this;
         }
         // A by-name method (delayed calls, animation events).

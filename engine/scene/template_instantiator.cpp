@@ -165,6 +165,12 @@ Status TemplateInstantiator::ApplyComponents(GameObject& go, const std::vector<C
             current_ = nullptr;
             if (!s) return Err(scope, fieldPath, s.message());
         }
+        if (create)
+            for (const ComponentRegistry::TypeInfo* t = type; t; t = t->base)
+                for (const std::string& field : t->required)
+                    if (!spec.fields.contains(field) || spec.fields[field].is_null())
+                        return Err(scope, spec.jsonPath,
+                                   "'" + spec.type + "' needs its field '" + field + "'");
     }
     return Status::Ok();
 }

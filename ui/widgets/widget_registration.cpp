@@ -171,6 +171,7 @@ void RegisterCounters(engine::ComponentRegistry& r) {
         .Field("mRctCurrencyIcon", &ResShower::mRctCurrencyIcon)
         .Field("mTxtCurrency", &ResShower::mTxtCurrency)
         .Field("mTxtCurrencyChange", &ResShower::mTxtCurrencyChange)
+        .Required("mTxtCurrencyChange")
         .Field("mAddColor", &ResShower::mAddColor)
         .Field("mReduceColor", &ResShower::mReduceColor)
         .Field("mFixLength", &ResShower::mFixLength)

@@ -26,6 +26,12 @@ class Holder : public Component {
     TemplateRef prefab;
 };
 
+// A component that cannot work without its target.
+class Needy : public Component {
+  public:
+    Ref<GameObject> target;
+};
+
 }  // namespace
 
 template <>
@@ -57,6 +63,7 @@ class TemplateTest : public testing_support::EngineFixture {
             .Field("peer", &Holder::peer)
             .Field("route", &Holder::route)
             .Field("prefab", &Holder::prefab);
+        engine().registry().Register<Needy>("Needy").Field("target", &Needy::target).Required("target");
     }
 };
 
@@ -129,6 +136,10 @@ TEST_F(TemplateTest, ContentErrorsAreReportedWithFileAndPathNeverCrash) {
         {"bad json", R"({"name": )", "JSON syntax error"},
         {"unknown enum", R"({"components":[{"type":"Holder","kind":"Spoon"}]})", "unknown value 'Spoon'"},
         {"unknown key", R"({"nmae":"x"})", "unknown key"},
+        {"required field missing", R"({"components":[{"type":"Needy"}]})",
+         "'Needy' needs its field 'target'"},
+        {"required field null", R"({"components":[{"type":"Needy","target":null}]})",
+         "'Needy' needs its field 'target'"},
     };
     int i = 0;
     for (const auto& tc : cases) {
