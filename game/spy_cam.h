@@ -6,13 +6,18 @@
 namespace game {
 
 // A security camera: while the player stands inside its cone (any range, through any wall), every
-// guard is alarmed at the player's position, every frame.
+// guard is alarmed at the player's position, every frame. A view fan among its children shows the
+// cone's reach on the floor, red while the player is inside.
 class SpyCam : public engine::Component {
   public:
     float AreaAngle = 30.0f;
     engine::Ref<engine::Transform> ForwardSimbal;
 
     void Update() override;
+
+  private:
+    void showFound(bool found);
+    bool found_ = false;
 };
 
 }  // namespace game

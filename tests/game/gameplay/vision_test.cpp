@@ -132,6 +132,20 @@ TEST_F(VisionTest, TheNearFieldIsTwoFainterWedgesBesideTheConeCutByWalls) {
     EXPECT_LT(fan.NearAlpha, 1.0f);
 }
 
+TEST_F(VisionTest, TheSecurityCameraShowsItsReachOnTheFloorRedWhileThePlayerIsInside) {
+    level->GetComponent<LevelController>()->IsGameStart = true;
+    engine::GameObject* cam = Spawn("LevelObjects/SecurityCamera", vec3(0, 0, 0));
+    PlayerController* p = SpawnPlayer(vec3(0, 0.05f, 4.3f));  // under the cone's axis
+    Step(2);
+    EyeArea* fan = cam->GetComponentInChildren<EyeArea>();
+    ASSERT_NE(fan, nullptr) << "the camera draws a fan";
+    EXPECT_NEAR(fan->transform().position().y, 0.05f, 1e-3f) << "on the floor";
+    EXPECT_EQ(fan->color(), fan->Red);
+    p->transform().SetPosition(vec3(0, 0.05f, -6));  // behind the camera
+    Seconds(fan->MinRedSeconds + 0.1);
+    EXPECT_EQ(fan->color(), fan->Green);
+}
+
 TEST_F(VisionTest, SecurityCameraConeIsStrictAndHasNoRangeNorWallTest) {
     level->GetComponent<LevelController>()->IsGameStart = true;
     PlayerController* p = SpawnPlayer(vec3(0, 0.05f, 0));
