@@ -204,7 +204,8 @@ std::vector<Def> Definitions() {
                  })});
     // Button faces that carry their colour, for buttons whose face is swapped by sprite alone.
     const std::pair<const char*, vec4> faces[] = {{"pill_orange", vec4(1.0f, 0.604f, 0.180f, 1.0f)},
-                                                  {"pill_green", vec4(0.235f, 0.769f, 0.420f, 1.0f)}};
+                                                  {"pill_green", vec4(0.235f, 0.769f, 0.420f, 1.0f)},
+                                                  {"pill_grey", vec4(0.541f, 0.576f, 0.659f, 1.0f)}};
     for (const auto& [name, colour] : faces)
         d.push_back({name, 128, 64, vec4(32, 0, 32, 0),
                      [shape = White([](vec2 p) {

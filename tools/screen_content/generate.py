@@ -318,6 +318,8 @@ def skin_ui():
         node("Coin", rect((0.5, 0.5), pivot=(1, 0.5), pos=(-6, 0), size=(42, 42)), [image("coin", WHITE)]),
         label("Amount", "1000", 38, rect((0.5, 0.5), pivot=(0, 0.5), size=(160, 50)), WHITE, "MiddleLeft")]))
     buy["children"][0]["components"][0] = stretch((0, 44, 0, 0))
+    # The face carries its colour: green while the coins suffice, grey while they do not.
+    buy["components"][1].update({"sprite": "pill_green", "color": WHITE})
     ads = pill("AdsBtn", rect((0.5, 0), pivot=(0, 0), pos=(15, 110), size=(440, 150)), ORANGE, "+200",
                icon="play")
     ads["children"].append(node("Coin", rect((1, 0.5), pivot=(1, 0.5), pos=(-40, 0), size=(56, 56)),
@@ -325,8 +327,8 @@ def skin_ui():
     comp = {"type": "SkinUI", "Layer": "Midle", "MoneyTxt": "Coins/Amount", "SkinPoint": "Preview/SkinPoint",
             "CloseBtn": "CloseBtn", "PageRightBtn": "PageRightBtn", "PageLeftBtn": "PageLeftBtn",
             "AdsBtn": "AdsBtn", "BuyBtn": "BuyBtn", "PageSpots": ["PageSpots/Spot0", "PageSpots/Spot1", "PageSpots/Spot2"],
-            "RectGroup": "RectGroup", "Item": "RectGroup/Item", "GrayColor": "#5A6275", "GraySp": "bar",
-            "ActiveSp": "pill"}
+            "RectGroup": "RectGroup", "Item": "RectGroup/Item", "GrayColor": "#5A6275", "GraySp": "pill_grey",
+            "ActiveSp": "pill_green"}
     children = [
         panel("Sheet", stretch((24, 60, 24, 140)), color="#222A40", raycast=True),
         title("Skins", "Skins", y=-160),

@@ -137,9 +137,20 @@ TEST_P(ScreensScreenshot, EveryScreenShowsItsPanelButtonsAndTextOverTheLevel) {
              0.3,
              {{"Sheet", {0.03f, 0.5f}, Hex(0x181E30)}, {"BuyBtn", {0.1f, 0.5f}, Hex(0x3CC46B)}},
              {{"Title", Hex(0xFFFFFF)}}},
+            // Coins short of the price: the unlock button greys out.
+            {"SkinUIShort",
+             "SkinUI",
+             [](ui::UIManager& m) {
+                 EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kCurGold, 800).ok());
+                 m.Refresh("SkinUI");
+             },
+             0.2,
+             {{"BuyBtn", {0.1f, 0.5f}, Hex(0x8A93A8)}},
+             {{"Coins/Amount", Hex(0xFFFFFF)}}},
             {"SkinGetUI",
              "SkinGetUI",
              [](ui::UIManager& m) {
+                 EXPECT_TRUE(engine::PlayerPrefs::SetInt(game::prefs::kCurGold, 1260).ok());
                  m.Close("SkinUI");
                  m.Open("SkinGetUI", {std::string("Ghost"), std::string("offer")});
              },
