@@ -15,7 +15,8 @@ struct XlsSheet {
     int pRowNum = 0;
     std::vector<std::vector<std::string>> rows;
 
-    // Opens the file read-only, so others may read it at the same time.
+    // Opens the file read-only, so others may read it at the same time. It is read in a child process:
+    // a workbook that crashes the reader, or claims more cells than the format holds, is an error.
     static engine::Result<XlsSheet> ReadExcelContext(const std::filesystem::path& pFilePath);
 };
 
