@@ -7,8 +7,8 @@ namespace game {
 // The range circle under the player: its scale shows the reach of the weapon in hand.
 class AttackArea : public engine::Component {
   public:
-    int Num = 60;
-    float Radius = 8.0f;
+    int Num = 60;         // segments of the drawn circle (> 0)
+    float Radius = 8.0f;  // the weapon's reach, metres (> 0)
     engine::Color Red{1, 0, 0, 1};
     engine::Color Green{0, 1, 0, 1};
 

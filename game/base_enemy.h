@@ -39,12 +39,12 @@ class BaseEnemy : public engine::Component {
     static std::vector<engine::Ref<BaseEnemy>> Snapshot() { return AllEnemys; }
 
     State CurState = State::Wait;
-    float Angle = 60.0f;
-    float Radius = 8.0f;
-    float Speed = 2.5f;
-    float GunFireWakeDistance = 15.0f;
-    float BreakWakeDistance = 7.0f;
-    float StepNearDistance = 7.0f;
+    float Angle = 60.0f;                // full width of the sight cone, degrees (0..360)
+    float Radius = 8.0f;                // reach of sight, metres (> 0)
+    float Speed = 2.5f;                 // walking speed of its agent, metres per second
+    float GunFireWakeDistance = 15.0f;  // a shot within this many metres alarms it
+    float BreakWakeDistance = 7.0f;     // a breaking object within this many metres alarms it
+    float StepNearDistance = 7.0f;      // the player's steps within this many metres are heard
     int mCurHp = 0;
     engine::Ref<Hostage> target;  // the follower chased; null means the player
 

@@ -20,12 +20,12 @@ namespace game {
 // capture reads on screen even when the chase is short.
 class EyeArea : public engine::Component {
   public:
-    int Num = 60;
-    float Angle = 60.0f;
-    float Radius = 8.0f;
+    int Num = 60;         // rays across the cone (> 0)
+    float Angle = 60.0f;  // full width of the drawn cone, degrees (0..360)
+    float Radius = 8.0f;  // length of the rays, metres (> 0)
     engine::Color Red{1, 0, 0, 0.25f};
     engine::Color Green{0, 1, 0, 0.25f};
-    float NearRadius = 0.0f;  // 0: no near field drawn
+    float NearRadius = 0.0f;  // metres; 0: no near field drawn
     int NearNum = 12;         // rays per near-field wedge
     float NearAlpha = 0.45f;  // the near field's opacity relative to the cone's
     float MinRedSeconds = 0.5f;

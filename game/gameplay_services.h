@@ -12,7 +12,9 @@ namespace game {
 class BaseEnemy;
 
 // The calls of the player, guards and level objects into the level, the sound service, the stored
-// switches and the screens, each checked for a missing service (logged, then skipped).
+// switches and the screens. Without a level the queries answer false or null and the actions do
+// nothing (the ammunition counter logs); without a screen bridge the screen calls are skipped, the
+// first one logged (UiBridge::Get).
 namespace services {
 
 // LevelController.Instance.

@@ -12,8 +12,8 @@ namespace game {
 
 class PlayerController;
 
-// The level objects' calls into the player and the screens. A missing screen or bridge skips the call
-// (logged once per kind where it matters).
+// The level objects' calls into the player and the screens. Without a player the queries answer null
+// or false; without a screen bridge the calls are skipped, the first one logged (UiBridge::Get).
 namespace level_services {
 
 // PlayerController.Instance, or null.

@@ -6,9 +6,9 @@ namespace game {
 // Returns to its post and sweeps its gaze between two fixed world directions.
 class LookAroundEnemy : public BaseEnemy {
   public:
-    float LeftAngle = -30.0f;
-    float RightAngle = 30.0f;
-    float TurnDuration = 1.0f;
+    float LeftAngle = -30.0f;   // gaze at one end of the sweep, degrees about the vertical from +z
+    float RightAngle = 30.0f;   // gaze at the other end, degrees
+    float TurnDuration = 1.0f;  // seconds from one end to the other
 
     void Awake() override;
 

@@ -39,8 +39,8 @@ class PlayerData {
     void SetDebugger(bool v);
 
     // Brings stored values back into their ranges (level from 1; coins, gems, play count and skin
-    // progress from 0; a progress that is not a number to 0), logging each one changed. Run once at start-up, before play reads
-    // them: a damaged or edited save must not start play with negative coins.
+    // progress from 0; a progress that is not a number to 0), logging each one changed. Run once at start-up,
+    // before play reads them: a damaged or edited save must not start play with negative coins.
     void ClampStored();
 
     // The revive of the current attempt has been used; in memory only.

@@ -10,7 +10,7 @@ namespace game {
 // cone's reach on the floor, red while the player is inside.
 class SpyCam : public engine::Component {
   public:
-    float AreaAngle = 30.0f;
+    float AreaAngle = 30.0f;  // full width of the camera's cone, degrees (0..360)
     engine::Ref<engine::Transform> ForwardSimbal;
 
     void Update() override;

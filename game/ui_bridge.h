@@ -71,7 +71,8 @@ class UiBridge {
     // top-right corner; none while that screen is not open.
     virtual std::optional<engine::vec2> CoinIconAnchoredPosition() { return std::nullopt; }
 
-    // The installed bridge, or null (then the calls are logged and skipped).
+    // The installed bridge, or null: callers then skip the call. The first miss after an installation
+    // (or since start) is logged as a warning; later ones are skipped silently.
     static UiBridge* Get();
     static void Install(UiBridge* bridge);
 };

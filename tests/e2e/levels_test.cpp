@@ -4,6 +4,7 @@
 #include "engine/render/camera.h"
 #include "game/base_enemy.h"
 #include "tests/e2e/e2e_fixture.h"
+#include "tests/support/shipped_levels.h"
 #include "ui/screens/game_ui.h"
 
 namespace e2e {
@@ -86,7 +87,7 @@ TEST_P(LevelWin, TheMainScreenAfterTheWinShowsTheNextLevelInItsWidePose) {
     ASSERT_TRUE(Won()) << "caught at " << Describe(game().PlayerPosition());
     game().Wait(0.2);
     ASSERT_TRUE(game().Tap("FinishUI", "AdsBtn"));
-    const std::string next = "Level" + std::to_string(r.level % 8 + 1);
+    const std::string next = "Level" + std::to_string(r.level % test::ShippedLevelCount() + 1);
     ASSERT_TRUE(
         game().WaitUntil([&] { return game().LevelName() == next && game().IsOpen("MainUI"); }, next, 8));
     game().Wait(0.3);
@@ -146,6 +147,17 @@ TEST_P(LevelWin, FromEveryWaitOfItsRouteTheGuardItWaitsForIsOnScreen) {
             << "the wait at " << Describe(w.at) << ": the nearest guard is on screen in " << w.seen << " of "
             << w.looks << " looks (first missed: " << w.missed << ")";
     }
+}
+
+// Every shipped level has its route, and no route names a level that is not shipped.
+TEST(LevelRoutes, EveryShippedLevelHasOne) {
+    const int levels = test::ShippedLevelCount();
+    ASSERT_GT(levels, 0) << "the main scene names no CurMaxLevel";
+    std::vector<int> routed;
+    for (const LevelRoute& r : kRoutes) routed.push_back(r.level);
+    std::vector<int> shipped;
+    for (int n = 1; n <= levels; ++n) shipped.push_back(n);
+    EXPECT_EQ(routed, shipped) << "add a winning route for each new level, in level order";
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, LevelWin, ::testing::ValuesIn(kRoutes),

@@ -4,6 +4,7 @@
 
 #include <fstream>
 
+#include "engine/core/log_capture.h"
 #include "engine/physics/physics_world.h"
 #include "engine/render/screen.h"
 #include "engine/scene/engine.h"
@@ -143,6 +144,31 @@ TEST(GameLayers, MasksAndMatrixAgree) {
     }
     for (uint32_t mask : {L::GuardSightMask(), L::FanMask(), L::AimMask()})
         EXPECT_FALSE(mask & engine::LayerBit(L::kRagdoll));
+}
+
+}  // namespace
+
+namespace {
+
+// Screen calls without a bridge are skipped; the first one after each installation is logged.
+TEST(UiBridge, AMissingBridgeIsLoggedOnceUntilTheNextInstall) {
+    struct Quiet : game::UiBridge {
+        void Open(const std::string&) override {}
+        bool IsUIOpened(const std::string&) override { return false; }
+        void SetEnemyNum(int) override {}
+        void ClearLevelHud() override {}
+        void OnGameStart() override {}
+    } quiet;
+    game::UiBridge::Install(nullptr);
+    engine::LogCapture log;
+    EXPECT_EQ(game::UiBridge::Get(), nullptr);
+    EXPECT_EQ(game::UiBridge::Get(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no screen bridge"), 1);
+    game::UiBridge::Install(&quiet);
+    EXPECT_EQ(game::UiBridge::Get(), &quiet);
+    game::UiBridge::Install(nullptr);
+    EXPECT_EQ(game::UiBridge::Get(), nullptr);
+    EXPECT_EQ(log.Count(engine::LogLevel::Warning, "no screen bridge"), 2);
 }
 
 }  // namespace

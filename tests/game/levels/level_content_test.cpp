@@ -33,6 +33,7 @@
 #include "game/virtual_camera.h"
 #include "game/win_obj.h"
 #include "tests/game/levels/level_world.h"
+#include "tests/support/shipped_levels.h"
 #include "ui/hud/arrow_tip.h"
 #include "ui/widgets/scale_anim0.h"
 
@@ -43,7 +44,8 @@ using engine::vec3;
 using game::LevelController;
 using Kind = game::LevelController::LevelType;
 
-constexpr int kLevels = 8;
+// Set once, in the main scene; the templates, the generator and the end-to-end routes follow it.
+const int kLevels = test::ShippedLevelCount();
 
 // The scene around a level: the physics world, the main camera's follower and the follow rig.
 class ShippedLevel : public leveltest::LevelWorld {
@@ -158,6 +160,16 @@ TEST_P(EveryLevel, LoadsCleanlyWithItsExitReachableBehindItsObjective) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Shipped, EveryLevel, ::testing::Range(1, kLevels + 1));
+
+// The main scene's level count and the level templates agree: one template per level, none beyond.
+TEST(ShippedLevels, OneTemplatePerLevelOfTheMainScene) {
+    ASSERT_GT(kLevels, 0) << "the main scene names no CurMaxLevel";
+    const std::filesystem::path levels = std::filesystem::path(SHADOWSTEP_SOURCE_DIR) / "content/levels";
+    for (int n = 1; n <= kLevels; ++n)
+        EXPECT_TRUE(std::filesystem::exists(levels / ("Level" + std::to_string(n) + ".json"))) << n;
+    EXPECT_FALSE(std::filesystem::exists(levels / ("Level" + std::to_string(kLevels + 1) + ".json")))
+        << "a level template beyond the main scene's CurMaxLevel is never played";
+}
 
 // A killed guard's coins fly into the player to be picked up; they must not shove him.
 TEST_F(ShippedLevel, DroppedCoinsDoNotShoveThePlayer) {

@@ -16,6 +16,7 @@
 #include "game/level_controller.h"
 #include "game/prefs_keys.h"
 #include "tests/support/reference_image.h"
+#include "tests/support/shipped_levels.h"
 #include "tests/support/temp_folder.h"
 #include "tests/support/test_world.h"
 #include "ui/screens/ui_manager.h"
@@ -70,7 +71,7 @@ TEST_P(LevelScreenshot, MainScreenAndInLevelViewMatchTheirReferences) {
     shoot("play");
 }
 
-INSTANTIATE_TEST_SUITE_P(Shipped, LevelScreenshot, ::testing::Range(1, 9),
+INSTANTIATE_TEST_SUITE_P(Shipped, LevelScreenshot, ::testing::Range(1, test::ShippedLevelCount() + 1),
                          [](const ::testing::TestParamInfo<int>& p) {
                              return "Level" + std::to_string(p.param);
                          });
