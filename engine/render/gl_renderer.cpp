@@ -8,6 +8,7 @@
 #include <glm/gtc/type_ptr.hpp>
 
 #include "engine/core/log.h"
+#include "engine/render/compiler_code.h"
 #include "engine/render/material.h"
 #include "engine/render/mesh.h"
 
@@ -822,6 +823,10 @@ void GlRenderer::DrawCamera(const CameraView& camera, std::span<const DrawItem> 
 void GlRenderer::SubmitUi(const UiDrawList& list) {
     if (list.commands.empty()) return;
     impl_->uiLists.push_back(list);
+}
+
+void GlRenderer::ReleaseBuildMemory() {
+    CompilerCode::Release();
 }
 
 void GlRenderer::EndFrame() {

@@ -31,6 +31,7 @@ class GlRenderer : public Renderer {
                     std::span<const DrawItem> transparent) override;
     void SubmitUi(const UiDrawList& list) override;
     void EndFrame() override;
+    void ReleaseBuildMemory() override;
     std::vector<uint8_t> ReadScreen(glm::ivec2& size) override;
 
   private:

@@ -84,7 +84,10 @@ int RenderSystem::WarmUpStepCount() {
 
 void RenderSystem::WarmUp() {
     warmUpNext_ = -1;
-    for (int step = 0; step < WarmUpStepCount(); ++step) WarmUpStep(step);
+    for (int step = 0; step < WarmUpStepCount(); ++step) {
+        WarmUpStep(step);
+        backend_.ReleaseBuildMemory();
+    }
 }
 
 void RenderSystem::WarmUpOverFrames() {
@@ -158,13 +161,20 @@ void RenderSystem::WarmUpStep(int step) {
 }
 
 void RenderSystem::DrawScene() {
-    if (warmUpNext_ >= 0) {
+    const bool warming = warmUpNext_ >= 0;
+    if (warming) {
         // One warm-up step ahead of the frame; the frame then begins afresh over it.
         if (warmUpSkip_ > 0) {
             --warmUpSkip_;
         } else {
             WarmUpNextStep();
         }
+    }
+    // While pipelines are being built, what the last frame and this step built with is given back, so
+    // that building never holds more than one step's worth; once more on the frame after the last step.
+    if (warming || releaseAfterWarmUp_) {
+        backend_.ReleaseBuildMemory();
+        releaseAfterWarmUp_ = warming;
     }
     backend_.BeginFrame(Screen::drawableSize(), Screen::viewport(), Screen::logicalSize());
     backend_.SetLight(Light::Current());

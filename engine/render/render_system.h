@@ -51,6 +51,7 @@ class RenderSystem {
     Renderer& backend_;
     int warmUpNext_ = -1;  // the next step, or -1 when none is due
     int warmUpSkip_ = 0;   // frames to draw before the next step
+    bool releaseAfterWarmUp_ = false;
     uint64_t serial_;
     RenderSystem* previous_;
     std::vector<DrawItem> opaque_, transparent_;

@@ -92,6 +92,9 @@ class Renderer {
     // The list is copied; it is drawn in EndFrame in submission order, in logical pixels.
     virtual void SubmitUi(const UiDrawList& list) = 0;
     virtual void EndFrame() = 0;
+    // Gives back the memory the backend's pipeline building left resident, once a batch of pipelines
+    // is built; drawing goes on unchanged.
+    virtual void ReleaseBuildMemory() {}
 
     // The back buffer's logical screen as RGBA8 rows, top row first (for PNG output). Empty if the
     // backend draws nothing.
