@@ -183,11 +183,16 @@ void SkinUI::setItem(engine::Transform* trans, const std::string& skinName) {
         // Only a cell turning on builds the preview: a reused cell already on keeps the one it built.
         toggle->SetIsOn(skinName == SkinManager::Instance().CurSkin());
     } else {
-        if (icon) icon->SetColor(GrayColor);
+        // Each locked skin keeps its own colour, dimmed toward grey, so the cells tell skins apart.
+        const engine::Color own = nodes::SkinBodyColor(skinName);
+        if (icon)
+            icon->SetColor(engine::Color(glm::mix(engine::vec3(own), engine::vec3(GrayColor), 0.5f), 1.0f));
         toggle->SetIsOn(false);
         toggle->SetInteractable(false);
         if (unlockedOnly) unlockedOnly->gameObject().SetActive(false);
     }
+    if (engine::Transform* lock = trans->Find(kLockedChild))
+        lock->gameObject().SetActive(!SkinManager::Instance().IsSkinUnlocked(skinName));
 }
 
 void SkinUI::onItemValueChanged(engine::Transform*, const std::any& param, bool v) {

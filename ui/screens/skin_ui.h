@@ -25,6 +25,8 @@ class SkinUI : public UIBase {
     static constexpr int kAdvertCoins = 200;
     // The child of a cell shown only for unlocked skins.
     static constexpr const char* kUnlockedChild = "Unlocked";
+    // Shown on a locked cell only: a padlock over the skin's dimmed colours.
+    static constexpr const char* kLockedChild = "Locked";
 
     engine::Ref<engine::Text> MoneyTxt;
     engine::Ref<engine::Transform> SkinPoint;

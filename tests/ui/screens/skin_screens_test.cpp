@@ -1,5 +1,6 @@
 #include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "engine/physics/rigidbody.h"
 #include "engine/storage/player_prefs.h"
@@ -122,7 +123,20 @@ TEST_F(SkinShop, PagesOfSixAndTheWornSkinsCellAndPreview) {
         const bool unlocked =
             SkinManager::Instance().IsSkinUnlocked(list[static_cast<size_t>(&c - &shop->cells()[0])]);
         EXPECT_EQ(t->interactable(), unlocked);
+        engine::Transform* lock = c->Find(SkinUI::kLockedChild);
+        ASSERT_TRUE(lock);
+        EXPECT_EQ(lock->gameObject().activeSelf(), !unlocked) << "a padlock on locked cells only";
     }
+    // Locked cells show their own skins' colours, not one grey for all.
+    std::set<std::string> faces;
+    for (size_t i = 0; i < shop->cells().size(); ++i) {
+        if (SkinManager::Instance().IsSkinUnlocked(list[i])) continue;
+        auto* icon = shop->cells()[i]->Find("icon")->gameObject().GetComponent<engine::Image>();
+        const engine::Color c = icon->color();
+        faces.insert(std::to_string(int(c.r * 255)) + "," + std::to_string(int(c.g * 255)) + "," +
+                     std::to_string(int(c.b * 255)));
+    }
+    EXPECT_GT(faces.size(), 1u);
     Tap(shop->cells()[0].get());
     EXPECT_EQ(SkinManager::Instance().CurSkin(), list[0]);
     Tap(shop->cells()[1].get());
