@@ -1,15 +1,14 @@
 #include "game/color_change_obj.h"
 
 #include "game/player_controller.h"
+#include "game/touch_list.h"
 
 namespace game {
 
 std::vector<engine::Ref<ColorChangeObj>> ColorChangeObj::Atoutched;
 
 ColorChangeObj* ColorChangeObj::Newest() {
-    for (auto it = Atoutched.rbegin(); it != Atoutched.rend(); ++it)
-        if (ColorChangeObj* c = it->get()) return c;
-    return nullptr;
+    return TouchList<ColorChangeObj>::Newest(Atoutched);
 }
 
 void ColorChangeObj::OnCollisionEnter(engine::GameObject& other) {
@@ -22,11 +21,7 @@ void ColorChangeObj::OnCollisionEnter(engine::GameObject& other) {
 void ColorChangeObj::OnCollisionExit(engine::GameObject& other) {
     PlayerController* p = PlayerController::Get();
     if (!p || &other != &p->gameObject()) return;
-    for (auto it = Atoutched.begin(); it != Atoutched.end(); ++it)
-        if (*it == this) {
-            Atoutched.erase(it);
-            break;
-        }
+    TouchList<ColorChangeObj>::RemoveOne(Atoutched, this);
     p->LeaveChangeColor();
 }
 

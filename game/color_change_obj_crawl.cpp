@@ -1,15 +1,14 @@
 #include "game/color_change_obj_crawl.h"
 
 #include "game/player_controller.h"
+#include "game/touch_list.h"
 
 namespace game {
 
 std::vector<engine::Ref<ColorChangeObjCrawl>> ColorChangeObjCrawl::Atoutched;
 
 ColorChangeObjCrawl* ColorChangeObjCrawl::Newest() {
-    for (auto it = Atoutched.rbegin(); it != Atoutched.rend(); ++it)
-        if (ColorChangeObjCrawl* c = it->get()) return c;
-    return nullptr;
+    return TouchList<ColorChangeObjCrawl>::Newest(Atoutched);
 }
 
 void ColorChangeObjCrawl::OnTriggerEnter(engine::GameObject& other) {
@@ -22,11 +21,7 @@ void ColorChangeObjCrawl::OnTriggerEnter(engine::GameObject& other) {
 void ColorChangeObjCrawl::OnTriggerExit(engine::GameObject& other) {
     PlayerController* p = PlayerController::Get();
     if (!p || &other != &p->gameObject()) return;
-    for (auto it = Atoutched.begin(); it != Atoutched.end(); ++it)
-        if (*it == this) {
-            Atoutched.erase(it);
-            break;
-        }
+    TouchList<ColorChangeObjCrawl>::RemoveOne(Atoutched, this);
     p->LeaveCrawl();
 }
 

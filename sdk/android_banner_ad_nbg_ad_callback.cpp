@@ -7,7 +7,8 @@
 
 namespace sdk {
 
-AndroidBannerADNBGAdCallback::AndroidBannerADNBGAdCallback() : AndroidJavaProxy(native_names::kAdListener) {}
+AndroidBannerADNBGAdCallback::AndroidBannerADNBGAdCallback()
+    : AndroidAdListenerProxy(native_names::kAdListener) {}
 
 void AndroidBannerADNBGAdCallback::onLoaded() {
     NBGDebugger::LogDebug(kAdLoaded);
@@ -29,35 +30,6 @@ void AndroidBannerADNBGAdCallback::onClosed() {
 }
 void AndroidBannerADNBGAdCallback::onSkip() {
     NBGDebugger::LogDebug(kAdSkipped);
-}
-
-engine::Result<engine::JavaValue> AndroidBannerADNBGAdCallback::Invoke(std::string_view m,
-                                                                       const engine::JavaArgs& a) {
-    if (a.empty()) {
-        if (m == "onLoaded")
-            onLoaded();
-        else if (m == "onShow")
-            onShow();
-        else if (m == "onClicked")
-            onClicked();
-        else if (m == "onClosed")
-            onClosed();
-        else if (m == "onSkip")
-            onSkip();
-        else
-            return Unknown(m, a);
-        return Done();
-    }
-    if (a.size() == 2 && a[0].kind() == engine::JavaValue::Kind::Int) {
-        if (m == "onLoadFail")
-            onLoadFail(a[0].AsInt(), a[1].AsText());
-        else if (m == "onShowFail")
-            onShowFail(a[0].AsInt(), a[1].AsText());
-        else
-            return Unknown(m, a);
-        return Done();
-    }
-    return Unknown(m, a);
 }
 
 }  // namespace sdk

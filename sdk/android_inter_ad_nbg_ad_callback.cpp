@@ -14,7 +14,8 @@ void DeliverDone() {
 }
 }  // namespace
 
-AndroidInterADNBGAdCallback::AndroidInterADNBGAdCallback() : AndroidJavaProxy(native_names::kAdListener) {}
+AndroidInterADNBGAdCallback::AndroidInterADNBGAdCallback()
+    : AndroidAdListenerProxy(native_names::kAdListener) {}
 
 void AndroidInterADNBGAdCallback::onLoaded() {
     NBGDebugger::LogDebug(kAdLoaded);
@@ -45,35 +46,6 @@ void AndroidInterADNBGAdCallback::onClosed() {
 }
 void AndroidInterADNBGAdCallback::onSkip() {
     NBGDebugger::LogDebug(kAdSkipped);
-}
-
-engine::Result<engine::JavaValue> AndroidInterADNBGAdCallback::Invoke(std::string_view m,
-                                                                      const engine::JavaArgs& a) {
-    if (a.empty()) {
-        if (m == "onLoaded")
-            onLoaded();
-        else if (m == "onShow")
-            onShow();
-        else if (m == "onClicked")
-            onClicked();
-        else if (m == "onClosed")
-            onClosed();
-        else if (m == "onSkip")
-            onSkip();
-        else
-            return Unknown(m, a);
-        return Done();
-    }
-    if (a.size() == 2 && a[0].kind() == engine::JavaValue::Kind::Int) {
-        if (m == "onLoadFail")
-            onLoadFail(a[0].AsInt(), a[1].AsText());
-        else if (m == "onShowFail")
-            onShowFail(a[0].AsInt(), a[1].AsText());
-        else
-            return Unknown(m, a);
-        return Done();
-    }
-    return Unknown(m, a);
 }
 
 }  // namespace sdk

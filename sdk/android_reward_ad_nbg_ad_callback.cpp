@@ -8,7 +8,7 @@
 namespace sdk {
 
 AndroidRewardADNBGAdCallback::AndroidRewardADNBGAdCallback()
-    : AndroidJavaProxy(native_names::kRewardListener) {}
+    : AndroidAdListenerProxy(native_names::kRewardListener) {}
 
 void AndroidRewardADNBGAdCallback::onLoaded() {
     NBGDebugger::LogDebug("native SDK: rewarded advert loaded");
@@ -40,33 +40,9 @@ void AndroidRewardADNBGAdCallback::onReward(const std::string& msg, int code, bo
     QueueStep([isReward] { static_cast<void>(NBGSDKCallback::rewardResultAction.Deliver(true, isReward)); });
 }
 
-engine::Result<engine::JavaValue> AndroidRewardADNBGAdCallback::Invoke(std::string_view m,
-                                                                       const engine::JavaArgs& a) {
+engine::Result<engine::JavaValue> AndroidRewardADNBGAdCallback::InvokeOther(std::string_view m,
+                                                                            const engine::JavaArgs& a) {
     using K = engine::JavaValue::Kind;
-    if (a.empty()) {
-        if (m == "onLoaded")
-            onLoaded();
-        else if (m == "onShow")
-            onShow();
-        else if (m == "onClicked")
-            onClicked();
-        else if (m == "onClosed")
-            onClosed();
-        else if (m == "onSkip")
-            onSkip();
-        else
-            return Unknown(m, a);
-        return Done();
-    }
-    if (a.size() == 2 && a[0].kind() == K::Int) {
-        if (m == "onLoadFail")
-            onLoadFail(a[0].AsInt(), a[1].AsText());
-        else if (m == "onShowFail")
-            onShowFail(a[0].AsInt(), a[1].AsText());
-        else
-            return Unknown(m, a);
-        return Done();
-    }
     if (m == "onReward" && a.size() == 3 && a[1].kind() == K::Int && a[2].kind() == K::Bool) {
         onReward(a[0].AsText(), a[1].AsInt(), a[2].AsBool());
         return Done();

@@ -1,24 +1,27 @@
 #pragma once
 #include <string>
 
-#include "sdk/android_java_proxy.h"
+#include "sdk/android_ad_listener_proxy.h"
 
 namespace sdk {
 
 // Rewarded advert events. The result reaches the result action and a show failure the show-failed
 // action, each on the main thread; a click reaches the click action, which stays stored.
-class AndroidRewardADNBGAdCallback : public AndroidJavaProxy {
+class AndroidRewardADNBGAdCallback : public AndroidAdListenerProxy {
   public:
     AndroidRewardADNBGAdCallback();
-    void onLoaded();
-    void onLoadFail(int code, const std::string& msg);
-    void onShow();
-    void onShowFail(int code, const std::string& msg);
-    void onClicked();
-    void onClosed();
-    void onSkip();
+    void onLoaded() override;
+    void onLoadFail(int code, const std::string& msg) override;
+    void onShow() override;
+    void onShowFail(int code, const std::string& msg) override;
+    void onClicked() override;
+    void onClosed() override;
+    void onSkip() override;
     void onReward(const std::string& msg, int code, bool isReward);
-    engine::Result<engine::JavaValue> Invoke(std::string_view method, const engine::JavaArgs& args) override;
+
+  protected:
+    engine::Result<engine::JavaValue> InvokeOther(std::string_view method,
+                                                  const engine::JavaArgs& args) override;
 };
 
 }  // namespace sdk
