@@ -10,7 +10,7 @@ endif()
 # Our code only: warnings are errors. Third-party headers come in as SYSTEM includes.
 function(ss_warnings target)
   # -Wrestrict: GCC 12 reports false positives on std::string concatenation at -O3.
-  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror -Wno-restrict)
+  target_compile_options(${target} PRIVATE -Wall -Wextra -Werror $<$<CXX_COMPILER_ID:GNU>:-Wno-restrict>)
 endfunction()
 
 # ss_library(name SOURCES... [PUBLIC_LIBS ...] [PRIVATE_LIBS ...])
