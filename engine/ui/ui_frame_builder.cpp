@@ -157,14 +157,24 @@ void UiFrameBuilder::Emit(UiDrawList& out, const Item& item, UiStencil mode, uin
     g->Populate(scratch_);
     if (scratch_.indices.empty()) return;
     TextureId tex = g->texture();
-    auto base = static_cast<uint32_t>(out.vertices.size());
+    const auto base = static_cast<uint32_t>(out.vertices.size());
     const glm::mat4& m = item.world;
+    bool seen = false;
     for (UiVertex v : scratch_.vertices) {
         float x = v.x, y = v.y;
         v.x = m[0][0] * x + m[1][0] * y + m[3][0];
         v.y = m[0][1] * x + m[1][1] * y + m[3][1];
         v.a = static_cast<uint8_t>(static_cast<float>(v.a) * item.alpha + 0.5f);
+        seen = seen || v.a != 0;
         out.vertices.push_back(v);
+    }
+    // The UI blends by source alpha and keeps the target's alpha, so a graphic with no visible vertex
+    // changes no pixel: it is not drawn unless it writes the stencil (a mask's shape).
+    const bool readsStencil =
+        mode == UiStencil::None || mode == UiStencil::Test || mode == UiStencil::TestNotEqual;
+    if (!seen && readsStencil && colorWrite) {
+        out.vertices.resize(base);
+        return;
     }
     auto first = static_cast<uint32_t>(out.indices.size());
     for (uint32_t i : scratch_.indices) out.indices.push_back(base + i);
