@@ -1,9 +1,11 @@
 #include "ui/screens/main_ui.h"
 
+#include <algorithm>
 #include <string_view>
 
 #include "engine/core/log.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/agent_manager.h"
 #include "game/cam_anim.h"
@@ -96,10 +98,34 @@ void MainUI::OnRefresh() {
 void MainUI::showCounts() {
     nodes::SetText(MoneyTxt, std::to_string(PlayerData::Instance().CurGold()), kScreen);
     nodes::SetText(GemTxt, std::to_string(PlayerData::Instance().CurGem()), kScreen);
-    if (game::LevelImgNum* level = Level.get())
+    if (game::LevelImgNum* level = Level.get()) {
         level->SetLevelNum(PlayerData::Instance().CurLevel());
-    else
+        centreLevelTitle(*level);
+    } else {
         Log::Error("MainUI: the level number is not set");
+    }
+}
+
+void MainUI::centreLevelTitle(game::LevelImgNum& level) {
+    auto* number = dynamic_cast<engine::RectTransform*>(&level.transform());
+    engine::RectTransform* digits = level.NumRoot.get();
+    engine::Transform* title = level.transform().parent();
+    engine::Transform* wordNode = title ? title->Find(kLevelWordChild) : nullptr;
+    auto* word = wordNode ? dynamic_cast<engine::RectTransform*>(wordNode) : nullptr;
+    auto* wordText = wordNode ? wordNode->gameObject().GetComponent<engine::Text>() : nullptr;
+    if (!number || !digits || !word || !wordText) {
+        Log::Error("MainUI: the level title needs a ", kLevelWordChild, " text beside its number");
+        return;
+    }
+    // The word is right-aligned in its box and the digits start at the number's left edge: the pair
+    // is centred when the inked word and the digit row together sit evenly about the title's middle.
+    const float wordRight = word->anchoredPosition().x + word->rect().max().x;
+    const float wordWidth = std::min(wordText->preferredWidth(), word->rect().width);
+    const float digitsLeft = number->anchoredPosition().x + number->rect().x;
+    const float digitsWidth = digits->rect().width;
+    const float middle = ((wordRight - wordWidth) + (digitsLeft + digitsWidth)) * 0.5f;
+    for (engine::RectTransform* part : {word, number})
+        part->SetAnchoredPosition(part->anchoredPosition() - engine::vec2{middle, 0});
 }
 
 void MainUI::levelPips() {

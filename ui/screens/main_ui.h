@@ -32,6 +32,8 @@ class MainUI : public UIBase {
     static constexpr const char* kCoinIconChild = "CoinIcon";
     static constexpr const char* kPlayIconChild = "playIcon";
     static constexpr const char* kNoCostIcon = "";
+    // Beside the level number under the same title: the word the number follows.
+    static constexpr const char* kLevelWordChild = "Word";
 
     engine::Ref<engine::Transform> Mask;
     engine::Ref<engine::Transform> SettingBtn;
@@ -73,6 +75,8 @@ class MainUI : public UIBase {
 
   private:
     void showCounts();
+    // Moves the title's word and number together so the pair, as drawn, is centred on the title.
+    void centreLevelTitle(game::LevelImgNum& level);
     // Shows the cost row's icon named `shown` and hides the other.
     void showCostIcon(const char* shown);
     // The upgrade cost of the current character level, or nothing past the last configured level.

@@ -1,8 +1,10 @@
 #include "engine/storage/player_prefs.h"
 #include "engine/ui/image.h"
+#include "engine/ui/rect_transform.h"
 #include "engine/ui/text.h"
 #include "game/agent_manager.h"
 #include "game/level_controller.h"
+#include "game/level_img_num.h"
 #include "game/player_controller.h"
 #include "game/prefs_keys.h"
 #include "game/scene_prop_item.h"
@@ -222,6 +224,34 @@ TEST_F(MainScreenLevels, PipsAndUpgradeButtonFollowTheLevel) {
         }
         EXPECT_EQ(done, c.done) << c.level;
         EXPECT_EQ(main->AgentUpgradeBtn->gameObject().activeSelf(), c.upgrade) << c.level;
+        Frame();
+    }
+}
+
+// The title's word and number, as drawn, sit evenly about the title's middle however many digits.
+TEST_F(MainScreenLevels, TheLevelTitleIsCentredWithItsNumber) {
+    for (int level : {1, 10, 123}) {
+        ui::UIManager::Instance().Close("MainUI");
+        PlayerData::Instance().SetCurLevel(level);
+        ui::UIManager::Instance().Open("MainUI");
+        MainUI* main = Main();
+        auto* title = dynamic_cast<engine::RectTransform*>(main->Level->transform().parent());
+        ASSERT_NE(title, nullptr);
+        engine::Transform* wordNode = title->Find(MainUI::kLevelWordChild);
+        ASSERT_NE(wordNode, nullptr);
+        auto* word = dynamic_cast<engine::RectTransform*>(wordNode);
+        auto* wordText = wordNode->gameObject().GetComponent<engine::Text>();
+        engine::RectTransform* digits = main->Level->NumRoot.get();
+        ASSERT_TRUE(word && wordText && digits);
+        ASSERT_GT(wordText->preferredWidth(), 0.f);
+
+        const float wordLeft = word->GetWorldCorners()[2].x - wordText->preferredWidth();
+        const float digitsLeft = digits->GetWorldCorners()[0].x;
+        const float digitsRight = digits->GetWorldCorners()[2].x;
+        const float middle = (title->GetWorldCorners()[0].x + title->GetWorldCorners()[2].x) * 0.5f;
+        EXPECT_NEAR((wordLeft + digitsRight) * 0.5f, middle, 1.f) << level;
+        EXPECT_GT(digitsLeft, word->GetWorldCorners()[2].x) << level << ": the number overlaps the word";
+        EXPECT_GT(digitsRight - digitsLeft, 0.f) << level;
         Frame();
     }
 }
