@@ -125,6 +125,30 @@ float Padlock(vec2 p) {
     return std::max(std::min({body, shackle, legs}), -hole);
 }
 
+// A speaker cone facing right with two sound waves in front of it.
+float Speaker(vec2 p) {
+    static constexpr vec2 kCone[] = {{-52, 18}, {-30, 18}, {-2, 44}, {-2, -44}, {-30, -18}, {-52, -18}};
+    float cone = Polygon(p, kCone) - 3;
+    static const ArcPath kNear(22, -50, 50);
+    static const ArcPath kFar(42, -50, 50);
+    float waves = std::min(kNear.Stroke(p - vec2(6, 0), 6), kFar.Stroke(p - vec2(6, 0), 6));
+    return std::min(cone, waves);
+}
+
+// A phone upright with its screen cut out and a shake mark either side.
+float Vibrate(vec2 p) {
+    float body = RoundBox(p, {24, 46}, 9);
+    float screen = RoundBox(p - vec2(0, 3), {15, 32}, 3);
+    float phone = std::max(body, -screen);
+    float shake = 1e9f;
+    for (float side : {-1.0f, 1.0f}) {
+        vec2 q{p.x * side, p.y};
+        shake = std::min({shake, Segment(q, {36, 20}, {44, 8}, 4), Segment(q, {44, 8}, {36, -6}, 4),
+                          Segment(q, {36, -6}, {44, -18}, 4)});
+    }
+    return std::min(phone, shake);
+}
+
 float LockPlate(vec2 p) {
     float plate = RoundBox(p, {40, 56}, 16);
     static constexpr vec2 kSlot[] = {{-7, 8}, {7, 8}, {12, -30}, {-12, -30}};
@@ -231,6 +255,8 @@ std::vector<Def> Definitions() {
     d.push_back({"rifle", 256, 96, vec4(0), White(Rifle)});
     d.push_back({"question", 128, 128, vec4(0), White(Question)});
     d.push_back({"exclamation", 128, 128, vec4(0), White(Exclamation)});
+    d.push_back({"speaker", 128, 128, vec4(0), White(Speaker)});
+    d.push_back({"vibrate", 128, 128, vec4(0), White(Vibrate)});
     d.push_back(
         {"check", 128, 128, vec4(0), White([](vec2 p) {
              return std::min(Segment(p, {-40, 2}, {-12, -28}, 11), Segment(p, {-12, -28}, {44, 36}, 11));

@@ -274,8 +274,8 @@ def setting_ui():
             on, off])
     box = panel("Panel", rect(size=(880, 900)), children=[
         title("Settings", "Settings", y=-60),
-        switch("SoundToggle", "Sound", "Sound", -230, "play"),
-        switch("VibarToggle", "Vibration", "Vibration", -400, "exclamation"),
+        switch("SoundToggle", "Sound", "Sound", -230, "speaker"),
+        switch("VibarToggle", "Vibration", "Vibration", -400, "vibrate"),
         text_button("PrivacyBtn", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 170), size=(600, 90)), "Privacy policy"),
         pill("CloseBtn", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 50), size=(460, 120)), GREEN, "Continue",
              key="Continue"),
