@@ -63,4 +63,42 @@ TEST(CheckContentTest, AWinScreenCounterWithoutItsChangeTextFailsTheCheck) {
     EXPECT_NE(errors.find("'ResShower' needs its field 'mTxtCurrencyChange'"), std::string::npos) << errors;
 }
 
+// The config assets the game reads with readers of its own: each mutant is one the game's reader
+// reports broken when it loads it, so the checker must refuse it too, naming the asset.
+TEST(CheckContentTest, AConfigAssetTheGamesReaderReportsBrokenFailsTheCheck) {
+    struct Mutant {
+        const char* file;
+        const char* from;
+        const char* to;
+        const char* error;
+    };
+    const Mutant mutants[] = {
+        {"config/AgentConfig.json", "\"MaxLevel\": 8", "\"MaxLevel\": \"eight\"",
+         "MaxLevel is missing or not a whole number"},
+        {"config/AgentConfig.json", "\"level\": 2,", "\"level\": 1.5,", "has no whole-number level"},
+        {"config/SkinList.json", "\"name\": \"Ninja\"", "\"name\": 7", "a skin needs a text \"name\""},
+        {"config/SkinList.json", "\"name\": \"Ninja\"", "\"name\": \"DefaultSkin\"", "listed twice"},
+        {"LanguageConfig.json", "\"DebugLang\": \"English\"", "\"DebugLang\": \"Klingon\"", "is no language"},
+        {"LanguageConfig.json", "\"Key\": \"TapToPlay\"", "\"Key\": 3", "has no text Key"},
+    };
+    test::TempFolder dir;
+    const fs::path shipped = fs::path(SHADOWSTEP_SOURCE_DIR) / "content";
+    for (const Mutant& m : mutants) {
+        SCOPED_TRACE(std::string(m.file) + ": " + m.to);
+        const fs::path root = dir / "content";
+        fs::remove_all(root);
+        fs::copy(shipped, root, fs::copy_options::recursive);
+        const fs::path file = root / m.file;
+        std::string text = ReadAll(file);
+        const size_t at = text.find(m.from);
+        ASSERT_NE(at, std::string::npos) << "the shipped asset holds " << m.from;
+        text.replace(at, std::string(m.from).size(), m.to);
+        std::ofstream(file, std::ios::trunc) << text;
+        std::string errors;
+        EXPECT_EQ(Check(root, dir / "errors.txt", errors), 1) << errors;
+        EXPECT_NE(errors.find(m.file), std::string::npos) << errors;
+        EXPECT_NE(errors.find(m.error), std::string::npos) << errors;
+    }
+}
+
 }  // namespace

@@ -2,7 +2,9 @@
 // Exit status: 0 when all load, 1 otherwise.
 #include <cstdio>
 #include <filesystem>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -11,8 +13,30 @@
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
+#include "engine/storage/storage.h"
+#include "game/agent_manager.h"
+#include "game/language_config.h"
+#include "game/skin_manager.h"
 
 namespace fs = std::filesystem;
+
+namespace {
+
+// Runs one of the game's own config readers and reports every error it logs: the checker fails on
+// exactly what the game would report broken when it reads that asset.
+bool ReaderAccepts(const char* asset, const std::function<void()>& read) {
+    std::vector<std::string> errors;
+    engine::Log::Sink previous =
+        engine::Log::SetSink([&errors](engine::LogLevel level, std::string_view text) {
+            if (level >= engine::LogLevel::Error) errors.emplace_back(text);
+        });
+    read();
+    engine::Log::SetSink(std::move(previous));
+    for (const std::string& e : errors) std::fprintf(stderr, "%s: %s\n", asset, e.c_str());
+    return errors.empty();
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
     // Every component type registered, no stored settings and no stage that runs frames.
@@ -60,6 +84,26 @@ int main(int argc, char** argv) {
             }
         }
     }
+    // The readers keep their state in a store that lives only in memory, so no player's save is
+    // touched; opening it that way logs a notice the check has no use for.
+    engine::Log::Sink previous = engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
+    static_cast<void>(engine::Storage::Settings());
+    engine::Log::SetSink(std::move(previous));
+    // The config assets the game parses with readers of its own rather than as templates.
+    const std::pair<const char*, std::function<void()>> readers[] = {
+        {"config/AgentConfig.json", [] { game::AgentManager::Instance().Load(); }},
+        {"config/SkinList.json", [] { game::SkinManager::Instance().Load(); }},
+        {"LanguageConfig.json",
+         [] {
+             game::LanguageConfig::Forget();
+             if (game::LanguageConfig* cfg = game::LanguageConfig::Instance()) {
+                 static_cast<void>(cfg->TMPFont());
+                 for (const auto& item : cfg->Items) static_cast<void>(cfg->GetLang(item.Key));
+             }
+         }},
+    };
+    for (const auto& [asset, read] : readers)
+        if (!ReaderAccepts(asset, read)) ++failed;
     std::printf("check-content: %d files, %d with errors\n", checked, failed);
     return failed == 0 ? 0 : 1;
 }
