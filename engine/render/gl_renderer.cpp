@@ -35,9 +35,12 @@ uniform vec3 uAmbient;
 uniform float uLit;
 out vec4 vColor;
 out vec2 vUV;
+out vec2 vGround;
 void main() {
     mat4 m = mat4(iM0, iM1, iM2, iM3);
-    gl_Position = uViewProj * (m * vec4(aPos, 1.0));
+    vec4 world = m * vec4(aPos, 1.0);
+    gl_Position = uViewProj * world;
+    vGround = world.xz;
     mat3 a = mat3(m);
     // Cofactor matrix: the inverse transpose up to scale, right for non-uniform scales.
     vec3 c0 = cross(a[1], a[2]);
@@ -62,12 +65,18 @@ void main() {
 })";
 
 // Materials without a texture: the same colour as sampling the white texel, without the sampling.
+// With uGrid at 1 the colour is laid in 1 m squares on world XZ, every other square a shade darker.
 const char* kMeshFlatFs = R"(#version 300 es
 precision mediump float;
 in vec4 vColor;
+in highp vec2 vGround;
+uniform float uGrid;
 out vec4 oColor;
 void main() {
-    oColor = vec4(min(vColor.rgb, vec3(1.0)), vColor.a);
+    vec2 cell = floor(vGround);
+    float odd = mod(cell.x + cell.y, 2.0) * uGrid;
+    vec3 c = vColor.rgb * (1.0 - 0.065 * odd);
+    oColor = vec4(min(c, vec3(1.0)), vColor.a);
 })";
 
 const char* kUiVs = R"(#version 300 es
@@ -196,7 +205,7 @@ struct GlRenderer::Impl {
     };
     struct MeshProgram {
         GLuint id = 0;
-        GLint viewProj, lightDir, lightColor, ambient, lit, tex;
+        GLint viewProj, lightDir, lightColor, ambient, lit, tex, grid;
     } mesh, meshFlat;  // textured, and untextured
     struct {
         GLuint id = 0;
@@ -414,6 +423,7 @@ GlRenderer::GlRenderer() : impl_(std::make_unique<Impl>()) {
         m->ambient = loc(m->id, "uAmbient");
         m->lit = loc(m->id, "uLit");
         m->tex = loc(m->id, "uTex");
+        m->grid = loc(m->id, "uGrid");
     }
     I.ui.logical = loc(I.ui.id, "uLogical");
     I.ui.tex = loc(I.ui.id, "uTex");
@@ -662,7 +672,8 @@ void GlRenderer::DrawCamera(const CameraView& camera, std::span<const DrawItem> 
     auto stateKey = [&I](const DrawItem& d) {
         const Shader& s = d.material->shader();
         const bool flat = I.TextureOf(d.material->mainTexture()) == I.white;
-        return (static_cast<uint64_t>(flat) << 5) | (static_cast<uint64_t>(s.depthWrite) << 4) |
+        return (static_cast<uint64_t>(s.floorGrid) << 6) | (static_cast<uint64_t>(flat) << 5) |
+               (static_cast<uint64_t>(s.depthWrite) << 4) |
                (static_cast<uint64_t>(s.program == Shader::Program::Lit) << 3) | (s.cullBack << 2) |
                static_cast<uint64_t>(s.blend);
     };
@@ -737,6 +748,7 @@ void GlRenderer::DrawCamera(const CameraView& camera, std::span<const DrawItem> 
     glActiveTexture(GL_TEXTURE0);
     const Impl::MeshProgram* boundProgram = &I.meshFlat;  // the last one used above
     float boundLit[2] = {-1, -1};                         // per program: textured, untextured
+    float boundGrid = -1;                                 // untextured only
     GLuint boundTex = ~0u;
 
     // Draws items [first, first + count) of the instance buffer: all one mesh, submesh and material kind.
@@ -756,6 +768,11 @@ void GlRenderer::DrawCamera(const CameraView& camera, std::span<const DrawItem> 
         if (lit != boundLit[flat]) {
             glUniform1f(program->lit, lit);
             boundLit[flat] = lit;
+        }
+        const float grid = s.floorGrid ? 1.0f : 0.0f;
+        if (flat && grid != boundGrid) {
+            glUniform1f(program->grid, grid);
+            boundGrid = grid;
         }
         if (!flat && tex != boundTex) {
             glBindTexture(GL_TEXTURE_2D, tex);

@@ -8,15 +8,16 @@ const std::vector<Shader>& Shader::All() {
     using P = Program;
     using B = Blend;
     static const std::vector<Shader> kAll = {
-        {"Standard", P::Lit, B::Opaque, true, true, false, false},
-        {"Transparent", P::Lit, B::Alpha, true, false, false, false},
-        {"Unlit", P::Unlit, B::Opaque, true, true, false, false},
-        {"Unlit/Transparent", P::Unlit, B::Alpha, false, false, false, false},
-        {"Camouflage", P::Lit, B::Opaque, true, true, true, false},
-        {"Particles/Alpha", P::Unlit, B::Alpha, false, false, false, false},
-        {"Particles/Additive", P::Unlit, B::Additive, false, false, false, false},
-        {"FullScreen/Copy", P::FullScreenCopy, B::Opaque, false, false, false, true},
-        {"FullScreen/Background", P::FullScreenBackground, B::Opaque, false, false, false, true},
+        {"Standard", P::Lit, B::Opaque, true, true, false, false, false},
+        {"Floor", P::Lit, B::Opaque, true, true, false, false, true},
+        {"Transparent", P::Lit, B::Alpha, true, false, false, false, false},
+        {"Unlit", P::Unlit, B::Opaque, true, true, false, false, false},
+        {"Unlit/Transparent", P::Unlit, B::Alpha, false, false, false, false, false},
+        {"Camouflage", P::Lit, B::Opaque, true, true, true, false, false},
+        {"Particles/Alpha", P::Unlit, B::Alpha, false, false, false, false, false},
+        {"Particles/Additive", P::Unlit, B::Additive, false, false, false, false, false},
+        {"FullScreen/Copy", P::FullScreenCopy, B::Opaque, false, false, false, true, false},
+        {"FullScreen/Background", P::FullScreenBackground, B::Opaque, false, false, false, true, false},
     };
     return kAll;
 }

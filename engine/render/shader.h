@@ -11,6 +11,7 @@ namespace engine {
 //  "Transparent"         lit, alpha-blended
 //  "Unlit"               unlit, opaque (same alpha rule as Standard)
 //  "Unlit/Transparent"   unlit, alpha-blended, both faces (view fans, floor rings)
+//  "Floor"               lit, opaque; untextured, every other 1 m square of world XZ a shade darker
 //  "Camouflage"          lit; `_CamouflageColor` lies over `_Color` by its alpha (0 = own colour)
 //  "Particles/Alpha"     unlit, alpha-blended, both faces, no depth write
 //  "Particles/Additive"  unlit, additive, both faces, no depth write
@@ -28,6 +29,7 @@ class Shader {
     bool depthWrite = true;
     bool camouflage = false;
     bool fullScreen = false;
+    bool floorGrid = false;
 
     // Null (with an error log) for an unknown name.
     static const Shader* Find(std::string_view name);

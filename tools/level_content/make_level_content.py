@@ -157,7 +157,8 @@ def props():
 
 WALL_H = 2.5
 WALL_T = 0.4
-FLOOR_GREYS = ["#D9D4CC", "#CBC5BC"]
+# The light grey of the floor; the floor shader lays every other 1 m square a shade darker.
+FLOOR_GREY = "#D9D4CC"
 WALL_COLOR = "#5B6B7D"
 BARRIER = "ObjectiveGate"  # the in-level screen opens the objective barrier by this name
 KEY_COLORS = {"KeyRed": "#E53935", "KeyBlue": "#1E88E5"}
@@ -172,7 +173,6 @@ class Level:
         self.children = []
         self.routes = []
         self.counter = {}
-        self.floors = 0
 
     def name(self, base):
         n = self.counter.get(base, 0) + 1
@@ -185,12 +185,10 @@ class Level:
 
     # --- geometry
     def floor(self, x0, z0, x1, z1):
-        color = FLOOR_GREYS[self.floors % 2]
-        self.floors += 1
         self.add({"name": self.name("Floor"), "position": [(x0 + x1) / 2, -0.25, (z0 + z1) / 2],
                   "scale": [x1 - x0, 0.5, z1 - z0],
                   "components": [{"type": "MeshFilter", "mesh": "Box"},
-                                 {"type": "MeshRenderer", "material": mat(color)},
+                                 {"type": "MeshRenderer", "material": mat(FLOOR_GREY, "Floor")},
                                  {"type": "BoxCollider", "size": [1, 1, 1]}]})
 
     def box_wall(self, x0, z0, x1, z1, color=WALL_COLOR, name=None, kinematic=False):

@@ -194,6 +194,35 @@ TEST_F(RenderSmoke, TexturedAndUntexturedMaterialsShadeAlike) {
     EXPECT_GT(At(135, 240).g, 100);
 }
 
+const char* kGridScene = R"({"roots": [
+  {"name": "Main Camera", "position": [0, 10, 0], "rotation": [90, 0, 0],
+   "components": [{"type": "Camera", "fieldOfView": 40, "backgroundColor": "#000000"}]},
+  {"name": "Sun", "rotation": [90, 0, 0], "components": [{"type": "Light"}]},
+  {"name": "Floor", "components": [
+    {"type": "MeshFilter", "mesh": "Plane"},
+    {"type": "MeshRenderer", "material": {"shader": "Floor", "colors": {"_Color": "#D9D4CC"}}}]}
+]})";
+
+// Seen from above, 1 m is about 66 pixels: the four squares around the origin alternate two greys,
+// and an ordinary material drawn next frame shows none of the pattern.
+TEST_F(RenderSmoke, FloorShaderLaysOneMetreSquaresOfTwoGreys) {
+    Load(kGridScene);
+    Frame();
+    const glm::ivec4 a = At(135 + 33, 240 - 33), b = At(135 - 33, 240 - 33);
+    const glm::ivec4 c = At(135 - 33, 240 + 33), d = At(135 + 33, 240 + 33);
+    EXPECT_EQ(a, c);
+    EXPECT_EQ(b, d);
+    const glm::ivec4 light = a.r > b.r ? a : b, dark = a.r > b.r ? b : a;
+    EXPECT_GT(light.r - dark.r, 8) << "the squares are not told apart";
+    EXPECT_LT(light.r - dark.r, 30) << "the second grey is not a shade of the first";
+    EXPECT_EQ(At(135 + 33, 240 - 99), dark) << "a square one metre on is not the other grey";
+
+    FindGameObject("Floor")->GetComponent<MeshRenderer>()->sharedMaterials = {Material::Create("Standard")};
+    FindGameObject("Floor")->GetComponent<MeshRenderer>()->material()->SetColor(Color(0.85f, 0.83f, 0.8f, 1));
+    Frame();
+    EXPECT_EQ(At(135 + 33, 240 - 33), At(135 - 33, 240 - 33));
+}
+
 TEST_F(RenderSmoke, UiListsDrawOverTheSceneWithClipAndStencil) {
     Load(kBoxScene);
     UiDrawList list;
