@@ -31,6 +31,25 @@ auto Setter(void (C::*set)(V)) {
     };
 }
 
+// A collider's size, radius or height: a negative one gives the physics an inside-out shape.
+template <class C, class V>
+auto SizeSetter(void (C::*set)(V)) {
+    using Value = std::remove_cvref_t<V>;
+    return [set](C& c, const nlohmann::json& j, FieldContext& ctx) {
+        Value v{};
+        Status s = FieldTraits<Value>::Parse(j, v, ctx);
+        if (!s.ok()) return s;
+        if constexpr (std::is_same_v<Value, float>) {
+            if (v < 0.0f) return Status::Error("expected a size of zero or more");
+        } else {
+            for (int i = 0; i < 3; ++i)
+                if (v[i] < 0.0f) return Status::Error("expected a size of zero or more");
+        }
+        (c.*set)(v);
+        return s;
+    };
+}
+
 template <class T>
 void ColliderFields(ComponentRegistry::Builder<T>& b) {
     b.Custom("center", Setter<T>(&Collider::SetCenter))
@@ -63,16 +82,16 @@ void RegisterPhysicsComponents(ComponentRegistry& registry) {
 
     auto box = registry.Register<BoxCollider>("BoxCollider");
     ColliderFields(box);
-    box.Custom("size", Setter(&BoxCollider::SetSize));
+    box.Custom("size", SizeSetter(&BoxCollider::SetSize));
 
     auto sphere = registry.Register<SphereCollider>("SphereCollider");
     ColliderFields(sphere);
-    sphere.Custom("radius", Setter(&SphereCollider::SetRadius));
+    sphere.Custom("radius", SizeSetter(&SphereCollider::SetRadius));
 
     auto capsule = registry.Register<CapsuleCollider>("CapsuleCollider");
     ColliderFields(capsule);
-    capsule.Custom("radius", Setter(&CapsuleCollider::SetRadius))
-        .Custom("height", Setter(&CapsuleCollider::SetHeight))
+    capsule.Custom("radius", SizeSetter(&CapsuleCollider::SetRadius))
+        .Custom("height", SizeSetter(&CapsuleCollider::SetHeight))
         .Custom("direction", Setter(&CapsuleCollider::SetDirection));
 }
 

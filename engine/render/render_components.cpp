@@ -7,6 +7,7 @@
 #include "engine/render/mesh_renderer.h"
 #include "engine/render/particle_system.h"
 #include "engine/render/primitive_poser.h"
+#include "engine/render/primitives.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/layers.h"
 
@@ -67,7 +68,15 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
         .Field("color", &Light::color)
         .Field("intensity", &Light::intensity)
         .Field("ambient", &Light::ambient);
-    registry.Register<MeshFilter>("MeshFilter").Field("mesh", &MeshFilter::primitive);
+    registry.Register<MeshFilter>("MeshFilter")
+        .Custom("mesh", [](MeshFilter& f, const nlohmann::json& j, FieldContext&) {
+            PrimitiveType type;
+            if (!j.is_string()) return Status::Error("expected a primitive's name");
+            if (!Primitives::Parse(j.get<std::string>(), type))
+                return Status::Error("'" + j.get<std::string>() + "' is no primitive");
+            f.primitive = j.get<std::string>();
+            return Status::Ok();
+        });
     registry.Register<MeshRenderer>("MeshRenderer")
         .Custom("materials",
                 [](MeshRenderer& r, const nlohmann::json& j, FieldContext& ctx) {

@@ -46,6 +46,8 @@ Status FieldTraits<float>::Parse(const json& j, float& out, FieldContext&) {
         out = static_cast<float>(d);
     else
         return Status::Error("expected a number");
+    // A number beyond a float's range reads as infinity, which no field can use.
+    if (!std::isfinite(out)) return Status::Error("expected a number within a float's range");
     return Status::Ok();
 }
 
@@ -76,6 +78,7 @@ static Status Floats(const json& j, float* out, size_t minN, size_t maxN, size_t
     for (size_t i = 0; i < j.size(); ++i) {
         if (!j[i].is_number()) return Status::Error("expected a list of numbers");
         out[i] = j[i].get<float>();
+        if (!std::isfinite(out[i])) return Status::Error("expected numbers within a float's range");
     }
     n = j.size();
     return Status::Ok();

@@ -1,5 +1,6 @@
 #include "engine/scene/template.h"
 
+#include <cmath>
 #include <set>
 
 #include "engine/core/json_parse.h"
@@ -32,11 +33,18 @@ struct ErrorSax : nlohmann::json_sax<json> {
     }
 };
 
+// Placement beyond this from the origin is a typing slip, not a level: floats there lose the
+// centimetres the physics and the camera need.
+constexpr float kMaxPlacement = 1e6f;
+
 Status ParseVec3(const json& j, vec3& out) {
     if (!j.is_array() || j.size() != 3) return Status::Error("expected [x, y, z]");
     for (size_t i = 0; i < 3; ++i) {
         if (!j[i].is_number()) return Status::Error("expected [x, y, z]");
-        out[static_cast<int>(i)] = j[i].get<float>();
+        const float v = j[i].get<float>();
+        if (!std::isfinite(v) || std::fabs(v) > kMaxPlacement)
+            return Status::Error("expected [x, y, z] within 1000000 of zero");
+        out[static_cast<int>(i)] = v;
     }
     return Status::Ok();
 }

@@ -10,6 +10,7 @@
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <vector>
 
 #include "tests/support/temp_folder.h"
 
@@ -63,24 +64,16 @@ TEST(CheckContentTest, AWinScreenCounterWithoutItsChangeTextFailsTheCheck) {
     EXPECT_NE(errors.find("'ResShower' needs its field 'mTxtCurrencyChange'"), std::string::npos) << errors;
 }
 
-// The config assets the game reads with readers of its own: each mutant is one the game's reader
-// reports broken when it loads it, so the checker must refuse it too, naming the asset.
-TEST(CheckContentTest, AConfigAssetTheGamesReaderReportsBrokenFailsTheCheck) {
-    struct Mutant {
-        const char* file;
-        const char* from;
-        const char* to;
-        const char* error;
-    };
-    const Mutant mutants[] = {
-        {"config/AgentConfig.json", "\"MaxLevel\": 8", "\"MaxLevel\": \"eight\"",
-         "MaxLevel is missing or not a whole number"},
-        {"config/AgentConfig.json", "\"level\": 2,", "\"level\": 1.5,", "has no whole-number level"},
-        {"config/SkinList.json", "\"name\": \"Ninja\"", "\"name\": 7", "a skin needs a text \"name\""},
-        {"config/SkinList.json", "\"name\": \"Ninja\"", "\"name\": \"DefaultSkin\"", "listed twice"},
-        {"LanguageConfig.json", "\"DebugLang\": \"English\"", "\"DebugLang\": \"Klingon\"", "is no language"},
-        {"LanguageConfig.json", "\"Key\": \"TapToPlay\"", "\"Key\": 3", "has no text Key"},
-    };
+// One fault put into one shipped asset: the first `from` in `file` becomes `to`.
+struct Mutant {
+    const char* file;
+    const char* from;
+    const char* to;
+    const char* error;
+};
+
+// Each mutant on its own copy of the content must fail the check, naming the asset and the error.
+void ExpectEachRefused(const std::vector<Mutant>& mutants) {
     test::TempFolder dir;
     const fs::path shipped = fs::path(SHADOWSTEP_SOURCE_DIR) / "content";
     for (const Mutant& m : mutants) {
@@ -99,6 +92,37 @@ TEST(CheckContentTest, AConfigAssetTheGamesReaderReportsBrokenFailsTheCheck) {
         EXPECT_NE(errors.find(m.file), std::string::npos) << errors;
         EXPECT_NE(errors.find(m.error), std::string::npos) << errors;
     }
+}
+
+// The config assets the game reads with readers of its own: each mutant is one the game's reader
+// reports broken when it loads it, so the checker must refuse it too.
+TEST(CheckContentTest, AConfigAssetTheGamesReaderReportsBrokenFailsTheCheck) {
+    ExpectEachRefused({
+        {"config/AgentConfig.json", "\"MaxLevel\": 8", "\"MaxLevel\": \"eight\"",
+         "MaxLevel is missing or not a whole number"},
+        {"config/AgentConfig.json", "\"level\": 2,", "\"level\": 1.5,", "has no whole-number level"},
+        {"config/SkinList.json", "\"name\": \"Ninja\"", "\"name\": 7", "a skin needs a text \"name\""},
+        {"config/SkinList.json", "\"name\": \"Ninja\"", "\"name\": \"DefaultSkin\"", "listed twice"},
+        {"LanguageConfig.json", "\"DebugLang\": \"English\"", "\"DebugLang\": \"Klingon\"", "is no language"},
+        {"LanguageConfig.json", "\"Key\": \"TapToPlay\"", "\"Key\": 3", "has no text Key"},
+    });
+}
+
+// Numbers no level can use and meshes no renderer can draw: the template load refuses them.
+TEST(CheckContentTest, AnUnusableNumberOrMeshInATemplateFailsTheCheck) {
+    ExpectEachRefused({
+        {"levels/Level7.json", "    -0.25,", "    1e9,",
+         "position: expected [x, y, z] within 1000000 of zero"},
+        {"levels/Level7.json", "    -0.25,", "    1e39,",
+         "position: expected [x, y, z] within 1000000 of zero"},
+        {"levels/Level7.json", "    20.0,", "    -2e7,", "scale: expected [x, y, z] within 1000000 of zero"},
+        {"levels/Level7.json", "\"mesh\": \"Box\"", "\"mesh\": 1.5", "mesh: expected a primitive's name"},
+        {"levels/Level7.json", "\"mesh\": \"Box\"", "\"mesh\": \"Boxx\"", "mesh: 'Boxx' is no primitive"},
+        {"levels/Level7.json", "\"size\": [\n      1,", "\"size\": [\n      -1,",
+         "size: expected a size of zero or more"},
+        {"levels/Level7.json", "\"cellSize\": 0.2", "\"cellSize\": 1e39",
+         "cellSize: expected a number within"},
+    });
 }
 
 }  // namespace
