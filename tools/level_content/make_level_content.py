@@ -237,7 +237,10 @@ class Level:
         self.vwall(xc - 1.7, z0, self.l)
         self.vwall(xc + 1.7, z0, self.l)
         pad = mesh("Pad", "Cylinder", "#43E97B", [0, 0.02, 0], [2.4, 0.02, 2.4], shader="Unlit")
-        chevron = mesh("Chevron", "Box", "#EFFFF4", [0, 0.05, 0.1], [0.9, 0.02, 0.25], shader="Unlit")
+        # Two bars meeting at a point towards the far wall: the way in.
+        chevron = {"name": "Chevron", "position": [0, 0.05, 0.1], "children": [
+            mesh(arm, "Box", "#EFFFF4", [side * 0.28, 0, -0.04], [0.8, 0.02, 0.22], rot=[0, side * 45, 0],
+                 shader="Unlit") for arm, side in (("Left", -1), ("Right", 1))]}
         self.add({"name": "Exit", "layer": "Trigger", "position": [xc, 0, self.l - 1.5],
                   "components": [{"type": "BoxCollider", "isTrigger": True, "size": [2.6, 2, 2.4],
                                   "center": [0, 1, 0]},
