@@ -111,8 +111,8 @@ def poser():
 
 def player(skin, body, trim):
     range_circle = {
-        "name": "AttackCircle", "active": False, "position": [0, 0.03, 0], "scale": [1, 0.02, 1],
-        "components": [{"type": "MeshFilter", "mesh": "Cylinder"},
+        "name": "AttackCircle", "active": False, "position": [0, 0.03, 0], "scale": [1, 1, 1],
+        "components": [{"type": "MeshFilter", "mesh": "Disc"},
                        {"type": "MeshRenderer", "material": mat([0.2, 0.9, 0.3, 0.3], "Unlit/Transparent")},
                        {"type": "AttackArea", "Red": [0.95, 0.2, 0.2, 0.3], "Green": [0.2, 0.9, 0.3, 0.3]}]}
     return {
@@ -174,7 +174,7 @@ def guard(kind, extra_fields=None, model=True):
         "name": "Eyes", "position": [0, 0.1, 0],
         "components": [{"type": "MeshFilter"},
                        {"type": "MeshRenderer", "material": mat([0.2, 0.9, 0.3, 0.25], "Unlit/Transparent")},
-                       {"type": "EyeArea", "Num": 60, "Angle": 60, "Radius": 8,
+                       {"type": "EyeArea", "NearRadius": 5, "Num": 60, "Angle": 60, "Radius": 8,
                         "Red": [0.95, 0.15, 0.1, 0.3], "Green": [0.2, 0.85, 0.3, 0.25]}]}
     fields = {"type": kind, "Angle": 60, "Radius": 8}
     fields.update(extra_fields or {})
@@ -263,7 +263,13 @@ def main():
         "children": [part("Pole", "Cylinder", [0, 1.25, 0], [0.1, 1.25, 0.1], mat("#546E7A")),
                      {"name": "Head", "position": [0, 2.5, 0], "rotation": [30, 0, 0],
                       "children": [part("Box", "Box", [0, 0, 0], [0.3, 0.25, 0.5], mat("#37474F")),
-                                   {"name": "ForwardSimbal", "position": [0, 0, 0.3]}]}]})
+                                   {"name": "ForwardSimbal", "position": [0, 0, 0.3]}]},
+                     {"name": "Fan", "position": [0, 0.05, 0],
+                      "components": [{"type": "MeshFilter", "mesh": "Quad"},
+                                     {"type": "MeshRenderer",
+                                      "material": mat([0.2, 0.85, 0.3, 0.25], "Unlit/Transparent")},
+                                     {"type": "EyeArea", "Num": 24, "Angle": 34, "Radius": 9.3,
+                                      "Red": [0.95, 0.15, 0.1, 0.3], "Green": [0.2, 0.85, 0.3, 0.25]}]}]})
 
 
 if __name__ == "__main__":

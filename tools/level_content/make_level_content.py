@@ -173,6 +173,7 @@ class Level:
         self.children = []
         self.routes = []
         self.counter = {}
+        self.wide_pose = None
 
     def name(self, base):
         n = self.counter.get(base, 0) + 1
@@ -288,9 +289,15 @@ class Level:
         self.add({"name": self.name("Sentry"), "template": "Guards/IdleEnemy", "position": [x, 0, z],
                   "rotation": [0, rot, 0]})
 
-    def camera(self, x, z, rot):
-        self.add({"name": self.name("SecurityCamera"), "template": "LevelObjects/SecurityCamera",
-                  "position": [x, 0, z], "rotation": [0, rot, 0]})
+    def camera(self, x, z, rot, sweep=None):
+        """A security camera facing `rot`; with `sweep` (degrees, seconds) it turns between rot - degrees
+        and rot + degrees."""
+        node = {"name": self.name("SecurityCamera"), "template": "LevelObjects/SecurityCamera",
+                "position": [x, 0, z], "rotation": [0, rot, 0]}
+        if sweep:
+            node["components"] = [{"type": "CameraRotator", "FromEuler": [0, rot - sweep[0], 0],
+                                   "ToEuler": [0, rot + sweep[0], 0], "Duration": sweep[1]}]
+        self.add(node)
 
     # --- objects
     def cover(self, x, z):
@@ -353,21 +360,36 @@ class Level:
                                  {"type": "RoofGroup", "Roof": roof}]})
 
     def door_switch(self, x, z, door_x, door_z, door_along_z=False):
-        """A floor switch and the door it opens over a doorway. The engine poses no door leaves, so the
-        doorway stays passable and the door is its frame and animator; the trigger in the doorway
-        removes the switch's arrow."""
+        """A floor switch and the door it opens over a doorway. The door's leaf blocks the doorway (a
+        wall-layer box that carves the nav mesh) until the switch plays the door's open clip, whose
+        event slides the leaf 2.1 m into the wall; the frame above stays. The switch sinks when
+        pressed, and the trigger in the doorway removes the switch's arrow."""
         door = self.name("SwitchDoor")
-        self.add({"name": door, "position": [door_x, 0, door_z], "rotation": [0, 90 if door_along_z else 0, 0],
+        rot = [0, 90 if door_along_z else 0, 0]
+        self.add({"name": door, "position": [door_x, 0, door_z], "rotation": rot,
                   "components": [{"type": "Animator", "controller": {
                       "parameters": {"action": 0}, "default": "Shut",
                       "states": [{"name": "Shut", "clip": "idle", "when": ["action == 0"]},
-                                 {"name": "Open", "clip": "door_open", "loop": False, "when": ["action == 1"]}]}}],
-                  "children": [mesh("Frame", "Box", "#8D6E63", [0, WALL_H + 0.05, 0], [2.2, 0.1, 0.3])]})
+                                 {"name": "Open", "clip": "door_open", "loop": False, "when": ["action == 1"],
+                                  "events": [{"time": 0, "call": "Play"}]}]}},
+                      {"type": "PositionAnim", "Curve": {"keys": [[0, 0], [0.6, 1]]}, "UI": False,
+                       "PosScale": [0, 0, 2.1], "Offset": [0, 0, door_z], "DoZ": True}],
+                  "children": [{"name": "Leaf", "layer": "Wall", "position": [0, 1.2, 0], "scale": [2.0, 2.4, 0.2],
+                                "components": [{"type": "MeshFilter", "mesh": "Box"},
+                                               {"type": "MeshRenderer", "material": mat("#8D6E63")},
+                                               {"type": "BoxCollider", "size": [1, 1, 1], "center": [0, 0, 0]},
+                                               {"type": "NavMeshObstacle", "carve": True, "timeToStationary": 0.2}]}]})
+        self.add({"name": door + "Frame", "position": [door_x, WALL_H + 0.05, door_z], "rotation": rot,
+                  "scale": [2.2, 0.1, 0.3],
+                  "components": [{"type": "MeshFilter", "mesh": "Box"},
+                                 {"type": "MeshRenderer", "material": mat("#8D6E63")}]})
         self.add({"name": self.name("DoorSwitch"), "layer": "Trigger", "position": [x, 0, z],
                   "components": [{"type": "MeshFilter", "mesh": "Cylinder"},
                                  {"type": "MeshRenderer", "material": mat("#FFB300")},
                                  {"type": "BoxCollider", "isTrigger": True, "size": [1, 40, 1], "center": [0, 0, 0]},
-                                 {"type": "DoorSwitchGroup", "Door": door, "OpenTex": "#43A047"}],
+                                 {"type": "DoorSwitchGroup", "Door": door, "OpenTex": "#43A047"},
+                                 {"type": "PositionAnim", "Curve": {"keys": [[0, 0], [0.15, 1]]}, "UI": False,
+                                  "PosScale": [0, -0.04, 0], "DoY": True}],
                   "scale": [1.0, 0.05, 1.0],
                   "children": [{"name": "DoorTrigger", "layer": "Trigger",
                                 "position": [door_x - x, 0, door_z - z],
@@ -377,13 +399,19 @@ class Level:
                                                 "size": [1, 2, 2] if door_along_z else [2, 2, 1],
                                                 "center": [0, 1, 0]}]}]})
 
+    def framing(self, height, back):
+        """The level's wide pose on its main screen: the camera's place and its 50 degree pitch."""
+        self.wide_pose = {"name": "CameraFraming", "position": [0.0, height, back], "rotation": [50, 0, 0],
+                          "components": [{"type": "LevelCamera"}]}
+
     def template(self):
         ammo = self.ammo
         return {"name": "Level%d" % self.number,
                 "components": [{"type": "LevelController", "SkinPoint": "SkinPoint", "LevelType": self.kind,
                                 "KnifeNum": ammo[0], "GunNum": ammo[1], "RifleNum": ammo[2]},
                                {"type": "NavMeshSurface", "cellSize": 0.2, "cellHeight": 0.1}],
-                "children": self.children + [{"name": "Routes", "children": self.routes}, arrow_tip()]}
+                "children": self.children + [{"name": "Routes", "children": self.routes}, arrow_tip()]
+                + ([self.wide_pose] if self.wide_pose else [])}
 
 
 def arrow_tip():
@@ -422,6 +450,7 @@ def level1():
     lv.patrol([(-7.5, 19), (7.5, 19)], rot=90)
     lv.cover(-4.2, 14)
     lv.exit_nook(-5)
+    lv.framing(28.04, -15.06)
     return lv
 
 
@@ -444,6 +473,7 @@ def level2():
     lv.cover(6.3, 21.5)
     lv.weapon_point(-6.5, 22)
     lv.exit_nook(-5.5, gate="barrier")
+    lv.framing(28.04, -15.06)
     return lv
 
 
@@ -464,6 +494,7 @@ def level3():
     lv.patrol([(6, 24.5), (-2.5, 24.5)], rot=-90)
     lv.cover(3, 21)
     lv.exit_nook(-5)
+    lv.framing(28.04, -15.06)
     return lv
 
 
@@ -487,6 +518,7 @@ def level4():
     lv.hostage("H3", 7.3, 30)
     lv.weapon_point(-2, 12)
     lv.exit_nook(-5.5, gate="barrier")
+    lv.framing(29.65, -15.9)
     return lv
 
 
@@ -510,6 +542,7 @@ def level5():
     lv.stand(-6.5, 31, 135)
     lv.cash(7.9, 31)
     lv.exit_nook(5, gate="KeyRed")
+    lv.framing(29.65, -15.9)
     return lv
 
 
@@ -524,7 +557,7 @@ def level6():
     lv.spawn(-5, 2.5)
     lv.weapon_point(5, 3, first=True)
     lv.crawl(0, 4.5, 14.5)
-    lv.camera(0, 15.2, 180)
+    lv.camera(0, 15.2, 180, sweep=(30, 4.0))
     lv.patrol([(3, 17), (8, 17)], rot=90)
     lv.patrol([(-8, 21), (-2, 21)], rot=90)
     lv.patrol([(2, 25), (8, 25), (8, 28), (2, 28)], rot=90)
@@ -535,6 +568,7 @@ def level6():
     lv.cover(4, 30.5)
     lv.weapon_point(-7.5, 16)
     lv.exit_nook(-5.5, gate="barrier")
+    lv.framing(29.65, -15.9)
     return lv
 
 
@@ -572,6 +606,7 @@ def level7():
     lv.cover(-7.5, 9.5)
     lv.weapon_point(6.5, 14.5)
     lv.exit_nook(0, gate="barrier")
+    lv.framing(31.18, -16.68)
     return lv
 
 
@@ -617,6 +652,7 @@ def level8():
     lv.cover(-9.6, 38.6)
     lv.cash(9.5, 38.5)
     lv.exit_nook(6, gate="KeyRed")
+    lv.framing(35.93, -19.15)
     return lv
 
 

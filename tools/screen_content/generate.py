@@ -124,9 +124,11 @@ def diamond_counter(name, sprite, value, y):
     """A counter that takes paid amounts flying in (DiamondBar over ResShower)."""
     c = counter(name, sprite, WHITE, value, y)
     c["children"].append(node("FlyItem", rect(size=(72, 72)), [image(sprite, WHITE)], active=False))
+    # The paid amount shows over the count while it flies in; it starts clear.
+    c["children"].append(label("Change", "", 44, stretch((96, 0, 16, 0)), "#FFFFFF00", "MiddleCenter"))
     c["components"] += [
         {"type": "ResShower", "mTplCurrency": name + "/FlyItem", "mRctCurrencyIcon": name + "/Icon",
-         "mTxtCurrency": name + "/Amount", "mFixLength": True},
+         "mTxtCurrency": name + "/Amount", "mTxtCurrencyChange": name + "/Change", "mFixLength": True},
         {"type": "DiamondBar", "mDiamondShower": name, "mFlyMin": 6, "mFlyMax": 12, "mFlyDelta": 20},
     ]
     return c
@@ -294,6 +296,8 @@ def skin_ui():
         node("Face", stretch((8, 8, 8, 8)), [image("panel", PANEL_LIGHT, sliced=True)]),
         node("Unlocked", rect(size=(170, 170)), [], [node("Swatch", stretch(), [image("circle", WHITE)])]),
         node("icon", rect(size=(140, 140)), [image("avatar", WHITE)]),
+        node("Locked", rect((1, 0), pivot=(1, 0), pos=(-18, 18), size=(72, 72)), [image("padlock", "#FFD54A")],
+             active=False),
     ], active=False)
     grid = node("RectGroup", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 370), size=(880, 560)),
                 [{"type": "GridLayoutGroup", "cellSize": [260, 260], "spacing": [30, 30],
@@ -428,7 +432,7 @@ def finish_ui():
             node("S2", rect(pos=(140, -10), size=(96, 96)), [image("star", GOLD)])]),
         reward, roller, bar,
         node("nativeAD", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 330), size=(820, 80)), []),
-        pill("AdsBtn", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 170), size=(660, 160)), GREEN, "Claim",
+        pill("AdsBtn", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 170), size=(660, 160)), ORANGE, "Claim",
              key="Claim", icon="play"),
         text_button("NoThanksBtn", rect((0.5, 0), pivot=(0.5, 0), pos=(0, 50), size=(500, 100)), "No, thanks",
                     key="NoThanks", active=False),
