@@ -125,4 +125,15 @@ TEST(CheckContentTest, AnUnusableNumberOrMeshInATemplateFailsTheCheck) {
     });
 }
 
+// An animation event is called on its animator's own object; one that names no method of a
+// component there would do nothing in play.
+TEST(CheckContentTest, AnAnimationEventWithNoReceiverFailsTheCheck) {
+    ExpectEachRefused({
+        {"players/SkinsB/Player_Ninja.json", "\"call\": \"Step\"", "\"call\": \"Stepp\"",
+         "animation event 'Stepp' of state 'Walk' has no receiver"},
+        {"levels/Level7.json", "\"call\": \"Play\"", "\"call\": \"Pley\"",
+         "animation event 'Pley' of state 'Open' has no receiver"},
+    });
+}
+
 }  // namespace

@@ -9,8 +9,12 @@
 #include <nlohmann/json.hpp>
 
 #include "app/world.h"
+#include "engine/anim/animator_controller.h"
 #include "engine/core/json_parse.h"
 #include "engine/core/log.h"
+#include "engine/scene/component_registry.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/method_registry.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
 #include "engine/storage/storage.h"
@@ -34,6 +38,38 @@ bool ReaderAccepts(const char* asset, const std::function<void()>& read) {
     engine::Log::SetSink(std::move(previous));
     for (const std::string& e : errors) std::fprintf(stderr, "%s: %s\n", asset, e.c_str());
     return errors.empty();
+}
+
+// Every animation event an object's animator calls must reach a by-name method of a component on
+// that same object: the animator calls only there, and an event without a receiver does nothing in
+// play. Objects placed from another template are checked with that template.
+bool EventsReachTheirReceivers(const engine::Template& t, const engine::TemplateNode& node) {
+    bool ok = true;
+    for (const engine::TemplateNode& child : node.children) ok = EventsReachTheirReceivers(t, child) && ok;
+    if (node.nested) return ok;
+    const engine::ComponentRegistry& registry = engine::Engine::Current().registry();
+    for (const engine::ComponentSpec& spec : node.components) {
+        if (spec.type != "Animator" || !spec.fields.contains("controller")) continue;
+        const nlohmann::json& field = spec.fields["controller"];
+        if (field.is_null()) continue;
+        auto controller = field.is_string() ? engine::AnimatorController::TryLoad(field.get<std::string>())
+                                            : engine::AnimatorController::Parse(field, "inline controller");
+        if (!controller) continue;  // the template's own check reports it
+        std::vector<std::unique_ptr<engine::Component>> receivers;
+        for (const engine::ComponentSpec& other : node.components)
+            if (const auto* type = registry.Find(other.type); type && type->create)
+                receivers.push_back(type->create());
+        for (const engine::AnimatorState& state : (*controller)->states())
+            for (const engine::AnimationEvent& e : state.clip.events) {
+                bool reached = false;
+                for (auto& c : receivers) reached = reached || engine::MethodRegistry::Has(*c, e.function);
+                if (reached) continue;
+                std::fprintf(stderr, "%s: %s: animation event '%s' of state '%s' has no receiver\n",
+                             t.file().c_str(), spec.jsonPath.c_str(), e.function.c_str(), state.name.c_str());
+                ok = false;
+            }
+    }
+    return ok;
 }
 
 }  // namespace
@@ -81,7 +117,12 @@ int main(int argc, char** argv) {
             if (!s) {
                 std::fprintf(stderr, "%s\n", s.message().c_str());
                 ++failed;
+                continue;
             }
+            bool reached = true;
+            for (const engine::TemplateNode& root : (*t)->roots())
+                reached = EventsReachTheirReceivers(**t, root) && reached;
+            if (!reached) ++failed;
         }
     }
     // The readers keep their state in a store that lives only in memory, so no player's save is
