@@ -255,7 +255,9 @@ def main():
         "name": "CrawlZone", "layer": "Trigger",
         "components": [{"type": "BoxCollider", "size": [2, 1.2, 2], "center": [0, 0.6, 0], "isTrigger": True},
                        {"type": "ColorChangeObjCrawl", "OringinColor": "#8D6E63"}],
-        "children": [part("Lintel", "Box", [0, 1.6, 0], [2, 0.8, 2], mat("#607D8B")),
+        # Two rails for a lintel: seen from above, the slot between them shows the striped way under.
+        "children": [part("LintelLeft", "Box", [-0.75, 1.6, 0], [0.5, 0.8, 2], mat("#607D8B")),
+                     part("LintelRight", "Box", [0.75, 1.6, 0], [0.5, 0.8, 2], mat("#607D8B")),
                      part("Stripe", "Box", [0, 0.01, 0], [1.8, 0.02, 1.8], mat("#FFCA28"))]})
     write("LevelObjects/SecurityCamera", {
         "name": "SecurityCamera",
