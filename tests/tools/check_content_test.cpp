@@ -136,4 +136,14 @@ TEST(CheckContentTest, AnAnimationEventWithNoReceiverFailsTheCheck) {
     });
 }
 
+// A level whose nav mesh builds nothing would leave its guards standing still.
+TEST(CheckContentTest, ALevelWhoseNavMeshCannotBeBuiltFailsTheCheck) {
+    ExpectEachRefused({
+        {"levels/Level7.json", "\"cellSize\": 0.2", "\"cellSize\": 500",
+         "its nav mesh: NavMesh: level bounds give an unusable grid"},
+        {"levels/Level7.json", "\"cellSize\": 0.2", "\"cellSize\": 0",
+         "its nav mesh: NavMesh: cell sizes and agent height must be positive"},
+    });
+}
+
 }  // namespace

@@ -12,10 +12,13 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/core/json_parse.h"
 #include "engine/core/log.h"
+#include "engine/nav/nav_mesh_surface.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
 #include "engine/scene/method_registry.h"
 #include "engine/scene/resources.h"
+#include "engine/scene/scene.h"
 #include "engine/scene/template.h"
 #include "engine/storage/storage.h"
 #include "game/agent_manager.h"
@@ -72,6 +75,30 @@ bool EventsReachTheirReceivers(const engine::Template& t, const engine::Template
     return ok;
 }
 
+// A level's nav mesh is built when the level comes to life; one that builds nothing leaves every
+// guard standing still. The template is built without life, its surface built as the level's would be.
+bool NavMeshBuilds(const engine::Template& t) {
+    if (t.isScene()) return true;
+    bool hasSurface = false;
+    for (const engine::ComponentSpec& spec : t.root().components)
+        hasSurface = hasSurface || spec.type == "NavMeshSurface";
+    if (!hasSurface) return true;
+    engine::InstantiateOptions options;
+    options.bringToLife = false;
+    engine::GameObject* root = engine::Instantiate(t, options);
+    if (!root) return false;
+    bool ok = true;
+    if (auto* surface = root->GetComponent<engine::NavMeshSurface>()) {
+        engine::Status s = surface->Build();
+        if (!s) {
+            std::fprintf(stderr, "%s: its nav mesh: %s\n", t.file().c_str(), s.message().c_str());
+            ok = false;
+        }
+    }
+    engine::Engine::Current().scene().DestroyImmediate(root);
+    return ok;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -122,7 +149,7 @@ int main(int argc, char** argv) {
             bool reached = true;
             for (const engine::TemplateNode& root : (*t)->roots())
                 reached = EventsReachTheirReceivers(**t, root) && reached;
-            if (!reached) ++failed;
+            if (!reached || !NavMeshBuilds(**t)) ++failed;
         }
     }
     // The readers keep their state in a store that lives only in memory, so no player's save is
