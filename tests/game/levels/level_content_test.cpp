@@ -5,6 +5,7 @@
 
 #include "engine/core/log_capture.h"
 #include "engine/nav/nav_mesh_surface.h"
+#include "engine/physics/box_collider.h"
 #include "engine/physics/physics_world.h"
 #include "engine/scene/template.h"
 #include "game/blin_out_area.h"
@@ -104,6 +105,26 @@ TEST_P(EveryLevel, LoadsCleanlyWithItsExitReachableBehindItsObjective) {
     bool partial = true;
     ASSERT_TRUE(surface->navMesh()->FindPath(spawn, exit, corners, partial));
     EXPECT_FALSE(partial) << "the exit of level " << n << " cannot be reached";
+
+    // The exit's trigger is the pad as drawn: standing anywhere on the disc wins, and off it does not.
+    {
+        engine::Transform& exitNode = wins[0]->transform();
+        auto* trigger = exitNode.gameObject().GetComponent<engine::BoxCollider>();
+        engine::Transform* pad = exitNode.Find("Pad");
+        ASSERT_TRUE(trigger && pad) << "level " << n;
+        EXPECT_TRUE(trigger->isTrigger());
+        const vec3 scale = exitNode.lossyScale();
+        const vec3 box = exitNode.position() + trigger->center() * scale;
+        const vec3 half = trigger->size() * scale * 0.5f;
+        const float radius = pad->lossyScale().x * 0.5f;
+        EXPECT_NEAR(pad->lossyScale().z * 0.5f, radius, 1e-4f) << "level " << n << ": the pad is no disc";
+        EXPECT_NEAR(pad->position().x, box.x, 0.05f) << "level " << n;
+        EXPECT_NEAR(pad->position().z, box.z, 0.05f) << "level " << n;
+        for (float h : {half.x, half.z}) {
+            EXPECT_GE(h, radius - 0.05f) << "level " << n << ": the pad's rim does not win";
+            EXPECT_LE(h, radius + 0.25f) << "level " << n << ": the trigger reaches well past the pad";
+        }
+    }
 
     // Guards: a Kill level's counter counts only patrolling guards; the knife alone must do.
     auto guards = All<game::BaseEnemy>(*root);
