@@ -281,29 +281,35 @@ static FieldContext::Resolver SceneResolver(std::shared_ptr<std::vector<Ref<Game
     };
 }
 
-Status TemplateInstantiator::PlaceScene(const Template& t) {
-    Engine& engine = Engine::Current();
-    Scene& scene = engine.scene();
-    TemplateInstantiator builder(scene, engine.registry());
-    auto built = std::make_shared<std::vector<Ref<GameObject>>>();
-    Resolver sceneResolver = SceneResolver(built);
+Status TemplateInstantiator::BuildSceneRoots(Scene& scene, const Template& t,
+                                             std::vector<Ref<GameObject>>& built) {
+    TemplateInstantiator builder(scene, Engine::Current().registry());
+    auto made = std::make_shared<std::vector<Ref<GameObject>>>();
+    Resolver sceneResolver = SceneResolver(made);
     scene.BeginDeferLife();
     Status s;
     for (const TemplateNode& node : t.roots()) {
         GameObject* root = nullptr;
         s = builder.Build(node, t, nullptr, root, sceneResolver);
-        if (root) built->emplace_back(root);
+        if (root) made->emplace_back(root);
         if (!s) break;
     }
     if (s) s = builder.Finish();
     scene.EndDeferLife();
+    built = *made;
+    return s;
+}
+
+Status TemplateInstantiator::PlaceScene(const Template& t) {
+    Scene& scene = Engine::Current().scene();
+    std::vector<Ref<GameObject>> built;
+    const Status s = BuildSceneRoots(scene, t, built);
     if (!s) {
         Log::Error(s.message());
-        for (auto& r : *built) scene.DestroyImmediate(r.get());
+        for (auto& r : built) scene.DestroyImmediate(r.get());
         return s;
     }
-    auto roots = *built;
-    for (auto& r : roots)
+    for (auto& r : built)
         if (GameObject* g = r.get(); g && g->activeInHierarchy()) scene.BringToLife(*g);
     return Status::Ok();
 }
@@ -313,20 +319,9 @@ Status TemplateInstantiator::Check(const Template& t) {
     Scene& scene = engine.scene();
     // A scene's references are resolved as its loading resolves them: from a root's name.
     if (t.isScene()) {
-        TemplateInstantiator builder(scene, engine.registry());
-        auto built = std::make_shared<std::vector<Ref<GameObject>>>();
-        Resolver sceneResolver = SceneResolver(built);
-        scene.BeginDeferLife();
-        Status s;
-        for (const TemplateNode& node : t.roots()) {
-            GameObject* root = nullptr;
-            s = builder.Build(node, t, nullptr, root, sceneResolver);
-            if (root) built->emplace_back(root);
-            if (!s) break;
-        }
-        if (s) s = builder.Finish();
-        scene.EndDeferLife();
-        for (auto& r : *built) scene.DestroyImmediate(r.get());
+        std::vector<Ref<GameObject>> built;
+        const Status s = BuildSceneRoots(scene, t, built);
+        for (auto& r : built) scene.DestroyImmediate(r.get());
         return s;
     }
     for (const TemplateNode& node : t.roots()) {

@@ -28,6 +28,9 @@ class TemplateInstantiator : public FieldContext {
     void Defer(Fixup fixup) override;
 
   private:
+    // Builds a scene's roots with their references resolved from root names, with life deferred;
+    // `built` holds every root made, also when the build fails.
+    static Status BuildSceneRoots(Scene& scene, const Template& t, std::vector<Ref<GameObject>>& built);
     struct Scope {
         Resolver resolve;
         const Template* file = nullptr;
