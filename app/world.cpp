@@ -70,6 +70,15 @@ engine::Result<std::unique_ptr<World>> BuildWorld(const WorldOptions& options) {
 
 World::World(const WorldOptions& options) : options_(options) {}
 
+void World::Step(double dt) {
+    if (!manualClock_) {
+        engine::Log::Error("World::Step needs a manual clock");
+        return;
+    }
+    manualClock_->Advance(dt);
+    engine_->Frame();
+}
+
 World::~World() {
     TearDown();
 }

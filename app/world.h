@@ -87,6 +87,9 @@ class World {
     engine::Engine& engine() { return *engine_; }
     // Null unless the clock is Manual.
     engine::ManualClock* manualClock() { return manualClock_; }
+    // On a manual clock: moves time on by dt and runs one frame. Logged and skipped on a real clock,
+    // where time is the wall's.
+    void Step(double dt);
     // Null when the display is None.
     engine::Platform* platform() { return platform_.get(); }
     engine::UiSystem* ui() { return ui_.get(); }

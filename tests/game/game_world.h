@@ -45,10 +45,7 @@ class GameWorld {
     static std::filesystem::path ContentDir() { return ShippedContent(); }
     static std::filesystem::path GeneratedDir() { return GeneratedContent(); }
 
-    void Frame(double dt = 1.0 / 60) {
-        clock_->Advance(dt);
-        engine_->Frame();
-    }
+    void Frame(double dt = 1.0 / 60) { world_->Step(dt); }
     void Frames(int n, double dt = 1.0 / 60) {
         for (int i = 0; i < n; ++i) Frame(dt);
     }

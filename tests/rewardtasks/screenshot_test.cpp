@@ -54,8 +54,7 @@ class ModuleScreenshot : public ::testing::Test {
     // Draws a frame after letting the screens' motions finish, and keeps its pixels.
     std::vector<uint8_t> Shot(const char* name) {
         for (int i = 0; i < 40; ++i) {
-            clock_->Advance(1.0 / 60.0);
-            engine_->Frame();
+            world_->Step(1.0 / 60.0);
             platform_->renderSystem().EndFrame();
         }
         test::RgbaImage image;

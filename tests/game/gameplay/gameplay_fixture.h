@@ -84,10 +84,7 @@ class GameplayFixture : public ::testing::Test {
 
     // Advances the clock by dt and runs one frame, n times.
     void Step(int n = 1, double dt = 1.0 / 60.0) {
-        for (int i = 0; i < n; ++i) {
-            clock_->Advance(dt);
-            engine_->Frame();
-        }
+        for (int i = 0; i < n; ++i) world_->Step(dt);
     }
     void WriteContent(const std::string& path, const std::string& text) { scratch_.Write(path, text); }
     engine::Engine& engine() { return *engine_; }

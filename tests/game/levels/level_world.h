@@ -87,10 +87,7 @@ class LevelWorld : public ::testing::Test {
     }
     void TearDown() override { world_.reset(); }
 
-    void Frame(double dt = 1.0 / 60) {
-        clock_->Advance(dt);
-        engine_->Frame();
-    }
+    void Frame(double dt = 1.0 / 60) { world_->Step(dt); }
     void Frames(int n, double dt = 1.0 / 60) {
         for (int i = 0; i < n; ++i) Frame(dt);
     }

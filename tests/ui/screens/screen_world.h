@@ -68,10 +68,7 @@ class ScreenWorld : public ::testing::Test {
         std::ofstream(save_ / "sdk-standin.properties", std::ios::trunc) << "advert.delay.ms=20\n"
                                                                          << settings;
     }
-    void Frame(double dt = 1.0 / 60) {
-        clock_->Advance(dt);
-        engine_->Frame();
-    }
+    void Frame(double dt = 1.0 / 60) { world_->Step(dt); }
     // Game time in frames of at most 0.05 s.
     void Wait(double seconds) {
         while (seconds > 1e-9) {
