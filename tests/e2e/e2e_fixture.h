@@ -8,14 +8,11 @@
 #include "game/level_camera.h"
 #include "game/level_controller.h"
 #include "tests/e2e/e2e_game.h"
+#include "tests/e2e/level_routes.h"
 #include "tests/support/temp_folder.h"
 
 namespace e2e {
 
-// Winning routes by level: each starts at the first touch of the level's main screen.
-// Level 1: past the knife to the west door, wait there (still, so unheard) while the guard walks
-// its lane away east, then cross behind it and go up the west side into the exit.
-inline const char* const kLevelOneRoute = ">-3,6.5 >-7,10.5 L1.5 >-7,20 >-5,28.5";
 // Level 1 round the knife to the west door, then into the lane to stand in the way of the guard
 // walking back west.
 inline const char* const kIntoTheGuardsView = ">2,9 >-7,10.5 L4 >-7,18 L4";

@@ -17,7 +17,9 @@
 #include "engine/scene/game_object.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/storage/storage.h"
+#include "engine/ui/event_handlers.h"
 #include "engine/ui/rect_transform.h"
+#include "engine/ui/selectable.h"
 #include "engine/ui/ui_system.h"
 #include "game/game_manager.h"
 #include "game/player_controller.h"
@@ -41,6 +43,11 @@ int StandinAnswersDue() {
     if (!cls) return 0;
     auto n = cls->InvokeStatic("answersDueWithin", {int64_t{5000}});
     return n && n->kind() == engine::JavaValue::Kind::Int ? n->AsInt() : 0;
+}
+
+void AwaitStandinAnswers(std::chrono::steady_clock::time_point until) {
+    while (StandinAnswersDue() > 0 && std::chrono::steady_clock::now() < until)
+        std::this_thread::sleep_for(std::chrono::microseconds(200));
 }
 
 int FramesOf(double seconds) {
@@ -197,6 +204,11 @@ void Game::Frame() {
     ++frame_;
 }
 
+void Game::SettledFrame() {
+    AwaitStandinAnswers(std::chrono::steady_clock::now() + std::chrono::seconds(60));
+    Frame();
+}
+
 void Game::Frames(int n) {
     for (int i = 0; i < n; ++i) Frame();
 }
@@ -214,8 +226,7 @@ void Game::Wait(double seconds) {
     const auto guard = std::chrono::steady_clock::now() + std::chrono::seconds(60);
     for (int i = 0; i < cap; ++i) {
         if (done()) return ::testing::AssertionSuccess();
-        while (StandinAnswersDue() > 0 && std::chrono::steady_clock::now() < guard)
-            std::this_thread::sleep_for(std::chrono::microseconds(200));
+        AwaitStandinAnswers(guard);
         Frame();
     }
     if (done()) return ::testing::AssertionSuccess();
@@ -273,6 +284,19 @@ std::optional<vec2> Game::SceneNodeCentre(const std::string& path) const {
     engine::GameObject* root = engine::FindGameObject(path.substr(0, slash));
     if (!root || slash == std::string::npos) return CentreOf(root ? &root->transform() : nullptr);
     return CentreOf(root->transform().Find(path.substr(slash + 1)));
+}
+
+std::vector<vec2> Game::ControlCentres() const {
+    std::vector<vec2> out;
+    for (engine::Component* c : engine::FindObjectsOfType<engine::Component>()) {
+        const bool takesTaps = dynamic_cast<engine::IPointerClickHandler*>(c) ||
+                               dynamic_cast<engine::IPointerDownHandler*>(c) ||
+                               dynamic_cast<engine::IPointerUpHandler*>(c);
+        auto* selectable = dynamic_cast<engine::Selectable*>(c);
+        if (!takesTaps || (selectable && !selectable->IsInteractable())) continue;
+        if (std::optional<vec2> at = CentreOf(&c->transform())) out.push_back(*at);
+    }
+    return out;
 }
 
 void Game::TapAt(vec2 at) {

@@ -101,6 +101,9 @@ class Game {
     void Shot(const std::string& name);
 
     void Frame();
+    // One frame once the answers the stand-in SDK has due soon are in (waited for in real time), so
+    // that they reach play at the same frame whatever the machine's load.
+    void SettledFrame();
     void Frames(int n);
     void Wait(double seconds);
     // Frames until `done` holds, at most `maxSeconds` of game time; the failure names `what`.
@@ -122,6 +125,10 @@ class Game {
     std::optional<vec2> ModuleNodeCentre(const std::string& path) const;
     // The same for an object of the scene, by its path from a root of the scene ("SDKDemo/Title").
     std::optional<vec2> SceneNodeCentre(const std::string& path) const;
+    // The middles of every switched-on rectangle of the scene that takes taps (an interactable button
+    // or toggle, a click or press listener): the open screens', the reward-task module's and any
+    // other, topmost or not.
+    std::vector<vec2> ControlCentres() const;
     // A press and release at a point of the screen.
     void TapAt(vec2 at);
     // Text typed on the keyboard into the selected input, then Return.

@@ -1,0 +1,244 @@
+// Soak driver, not a test (CTest does not run it; scripts/soak runs it per level and reads its log):
+// the real program on one save folder for minutes of random play through pointer events alone.
+// Presses anywhere, drags in random directions of random lengths, holds and releases; taps on the
+// controls of whatever is open, and anywhere; and now and then, on a level's main screen, the level's
+// winning route, so that play goes through wins, fails, revives, next levels and every screen.
+// The seed fixes the game's random source and every choice here: a run replays from its seed.
+//   build/release/tests/e2e/e2e_soak --level 3 --minutes 10 --seed 42 --data-dir /tmp/soak3
+#include <CLI/CLI.hpp>
+
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <random>
+#include <set>
+#include <string>
+
+#include "app/game_app.h"
+#include "engine/scene/game_object.h"
+#include "game/level_controller.h"
+#include "tests/e2e/e2e_game.h"
+#include "tests/e2e/level_routes.h"
+#include "tests/support/temp_folder.h"
+
+namespace e2e {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr const char* kScreens[] = {"MainUI",    "GameUI", "FinishUI",  "FailUI",
+                                    "SettingUI", "SkinUI", "SkinGetUI", "PopupTips"};
+
+struct Settings {
+    int level = 1;
+    double minutes = 10;
+    uint64_t seed = 1;
+    std::string dataDir;
+    bool draw = false;
+};
+
+class Soak {
+  public:
+    Soak(Game& game, uint64_t seed) : game_(game), rng_(seed) {}
+
+    // One random act of a player, a few frames to a few seconds of play long.
+    void Step() {
+        if (OnMainScreen() && Chance(0.3)) {
+            if (const LevelRoute* r = LevelRouteOf(LevelNumber())) return Route(*r);
+        }
+        const double pick = Uniform(0, 1);
+        if (pick < 0.55)
+            Gesture();
+        else if (pick < 0.85)
+            TapControl();
+        else if (pick < 0.95)
+            game_.TapAt(RandomPoint());
+        else
+            Idle(Uniform(0, 2));
+    }
+
+    void Frame() {
+        game_.SettledFrame();
+        ++frames_;
+        for (const char* s : kScreens) {
+            const bool open = game_.IsOpen(s);
+            if (open && !open_.count(s)) ++opened_[s];
+            if (open)
+                open_.insert(s);
+            else
+                open_.erase(s);
+        }
+        if (const std::string level = game_.LevelName(); level != level_) {
+            level_ = level;
+            if (!level.empty()) ++levelsLoaded_[level];
+        }
+    }
+
+    void Report(std::FILE* out) const {
+        std::fprintf(out, "soak: %ld frames (%.0f s of play), %d winning routes tried\n", frames_,
+                     frames_ / 60.0, routes_);
+        for (const auto& [name, n] : levelsLoaded_)
+            std::fprintf(out, "soak: %s loaded %d times\n", name.c_str(), n);
+        for (const auto& [name, n] : opened_)
+            std::fprintf(out, "soak: %s opened %d times\n", name.c_str(), n);
+        std::map<std::string, int> calls;
+        std::ifstream journal(game_.saveFolder() / "sdk-events.jsonl");
+        for (std::string line; std::getline(journal, line);) {
+            const auto j = nlohmann::json::parse(line, nullptr, false);
+            if (j.is_object() && j.contains("method") && j["method"].is_string()) ++calls[j["method"]];
+        }
+        for (const auto& [method, n] : calls) std::fprintf(out, "soak: SDK %s %d calls\n", method.c_str(), n);
+        std::map<std::string, int> ends;
+        for (const std::string& e : game_.LevelEnds()) ++ends[e];
+        for (const auto& [end, n] : ends) std::fprintf(out, "soak: level end %s %d times\n", end.c_str(), n);
+    }
+
+    long frames() const { return frames_; }
+
+  private:
+    bool OnMainScreen() const {
+        game::LevelController* level = game::LevelController::Instance.get();
+        if (!game_.IsOpen("MainUI") || !game_.HasPlayer() || !level || level->IsGameStart) return false;
+        for (const char* over : {"FinishUI", "FailUI", "SettingUI", "SkinUI", "SkinGetUI"})
+            if (game_.IsOpen(over)) return false;
+        return true;
+    }
+    int LevelNumber() const {
+        const std::string name = game_.LevelName();
+        return name.rfind("Level", 0) == 0 ? std::atoi(name.c_str() + 5) : 0;
+    }
+    double Uniform(double lo, double hi) { return std::uniform_real_distribution<double>(lo, hi)(rng_); }
+    int Between(int lo, int hi) { return std::uniform_int_distribution<int>(lo, hi)(rng_); }
+    bool Chance(double p) { return Uniform(0, 1) < p; }
+    vec2 RandomPoint() { return {Uniform(0, kWidth), Uniform(0, kHeight)}; }
+    void Frames(int n) {
+        for (int i = 0; i < n; ++i) Frame();
+    }
+    void Idle(double seconds) { Frames(static_cast<int>(seconds * 60)); }
+
+    // A press anywhere, one to four drags of random direction and length, a hold, a release.
+    void Gesture() {
+        vec2 at = RandomPoint();
+        game_.Press(at);
+        Frame();
+        for (int legs = Between(1, 4); legs > 0; --legs) {
+            const double angle = Uniform(0, 6.283185307179586);
+            const vec2 to = at + vec2(std::cos(angle), std::sin(angle)) * static_cast<float>(Uniform(0, 400));
+            const int steps = Between(1, 30);
+            for (int i = 1; i <= steps; ++i) {
+                game_.Move(at + (to - at) * (static_cast<float>(i) / steps));
+                Frame();
+            }
+            at = to;
+            Idle(Uniform(0, 3));
+        }
+        game_.Release();
+        Frame();
+    }
+
+    void TapControl() {
+        const std::vector<vec2> controls = game_.ControlCentres();
+        const vec2 at = controls.empty()
+                            ? RandomPoint()
+                            : controls[static_cast<size_t>(Between(0, int(controls.size()) - 1))];
+        game_.Press(at);
+        Frames(Between(1, 10));
+        game_.Release();
+        Frame();
+    }
+
+    void Route(const LevelRoute& r) {
+        ++routes_;
+        // A player's first touch comes after the screen has shown.
+        Idle(0.3);
+        if (!OnMainScreen()) return;
+        // The route's own frames go through the harness; they are counted by the frames after it.
+        const ::testing::AssertionResult done = game_.Drive(
+            ParseRoute(r.route), [this] { return game_.IsOpen("FinishUI") || game_.IsOpen("FailUI"); });
+        if (!done) {
+            std::string open;
+            for (const char* screen : kScreens)
+                if (game_.IsOpen(screen)) open += std::string(" ") + screen;
+            std::printf("soak: the winning route of level %d gave up: %s; open:%s\n", r.level, done.message(),
+                        open.c_str());
+        }
+        Frame();
+    }
+
+    static constexpr double kWidth = 1080, kHeight = 1920;
+    Game& game_;
+    std::mt19937_64 rng_;
+    long frames_ = 0;
+    int routes_ = 0;
+    std::set<std::string> open_;
+    std::map<std::string, int> opened_;
+    std::string level_;
+    std::map<std::string, int> levelsLoaded_;
+};
+
+int Run(const Settings& s) {
+    std::optional<test::TempFolder> temp;
+    std::filesystem::path folder = s.dataDir;
+    if (folder.empty()) {
+        temp.emplace();
+        folder = temp->path();
+    }
+    std::filesystem::create_directories(folder);
+    if (s.draw) {
+        // The harness draws offscreen, every frame, while its shot folder is set.
+        const std::filesystem::path shots = folder / "shots";
+        std::filesystem::create_directories(shots);
+        setenv(Game::kShotsEnv, shots.c_str(), 1);
+    }
+    std::printf("soak: level %d for %.1f min, seed %llu, save folder %s%s\n", s.level, s.minutes,
+                static_cast<unsigned long long>(s.seed), folder.c_str(), s.draw ? ", drawn" : "");
+    std::fflush(stdout);
+    Game game(folder);
+    BootSetup setup;
+    setup.seed = s.seed;
+    setup.level = s.level;
+    if (::testing::AssertionResult r = game.Boot(setup); !r) {
+        std::printf("soak: the program did not start: %s\n", r.message());
+        return 1;
+    }
+    Soak soak(game, s.seed);
+    const auto start = Clock::now();
+    const auto end =
+        start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s.minutes * 60));
+    auto nextNote = start + std::chrono::seconds(60);
+    while (Clock::now() < end && game.app().running()) {
+        soak.Step();
+        if (Clock::now() >= nextNote) {
+            nextNote += std::chrono::seconds(60);
+            std::printf("soak: %.0f s, %ld frames, on %s\n",
+                        std::chrono::duration<double>(Clock::now() - start).count(), soak.frames(),
+                        game.LevelName().c_str());
+            std::fflush(stdout);
+        }
+    }
+    const bool stopped = !game.app().running();
+    soak.Report(stdout);
+    game.Shutdown();
+    if (stopped) std::printf("soak: the program stopped before the time was up\n");
+    std::fflush(stdout);
+    return stopped ? 1 : 0;
+}
+
+}  // namespace
+}  // namespace e2e
+
+int main(int argc, char** argv) {
+    e2e::Settings s;
+    CLI::App cli{"Random play of one level of the real program, for minutes; see scripts/soak."};
+    cli.add_option("--level", s.level, "the level to start on")->check(CLI::Range(1, 99));
+    cli.add_option("--minutes", s.minutes, "real minutes of play")->check(CLI::Range(0.0, 1e4));
+    cli.add_option("--seed", s.seed, "seed of the game's random source and of the input");
+    cli.add_option("--data-dir", s.dataDir, "save folder (default: a fresh temporary one)");
+    cli.add_flag("--draw", s.draw, "draw every frame offscreen");
+    CLI11_PARSE(cli, argc, argv);
+    return e2e::Run(s);
+}
