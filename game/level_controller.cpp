@@ -68,10 +68,7 @@ void LevelController::spawnPlayer() {
     model->transform().SetLocalPosition(engine::vec3(0));
     player_ = model;
 
-    GameObject* rig = engine::FindGameObject(paths::kFollowRig);
-    engine::Transform* cam = rig ? rig->transform().Find(paths::kFollowRigCamera) : nullptr;
-    VirtualCamera* vcam = cam ? cam->gameObject().GetComponent<VirtualCamera>() : nullptr;
-    if (vcam)
+    if (VirtualCamera* vcam = FollowRigCamera())
         vcam->Follow = &model->transform();
     else
         Log::Error("LevelController: no follow-camera rig '", paths::kFollowRig, "/", paths::kFollowRigCamera,
@@ -81,6 +78,12 @@ void LevelController::spawnPlayer() {
     else
         Log::Error("LevelController: the main camera has no CameraFollow");
     PlayerController::Instance = model->GetComponent<PlayerController>();
+}
+
+VirtualCamera* LevelController::FollowRigCamera() {
+    GameObject* rig = engine::FindGameObject(paths::kFollowRig);
+    engine::Transform* cam = rig ? rig->transform().Find(paths::kFollowRigCamera) : nullptr;
+    return cam ? cam->gameObject().GetComponent<VirtualCamera>() : nullptr;
 }
 
 void LevelController::StartGame() {

@@ -10,6 +10,7 @@
 namespace game {
 
 class DoorSwitchGroup;
+class VirtualCamera;
 
 // Root component of every level template: spawns the player model of the worn skin when the level
 // comes to life, lets the weapon points choose on its first frame, and holds the level's kind,
@@ -46,6 +47,10 @@ class LevelController : public engine::Component {
     void ResetConfig();
     void OnAgentUpgrade();
     void Shake();
+
+    // The virtual camera of the scene's follow-camera rig, which follows each spawned player; null
+    // when the scene has none.
+    static VirtualCamera* FollowRigCamera();
 
     // The spawned player model, or null.
     engine::GameObject* player() const { return player_.get(); }

@@ -33,8 +33,17 @@ void PatrollEnemy::Awake() {
         }
     }
     transform().SetLocalScale(engine::vec3(1));
+    if (const std::string fault = RouteFault(); !fault.empty())
+        engine::Log::Error("PatrollEnemy '", gameObject().name(), "': ", fault);
     comingToLife();
     CurState = State::Patroll;
+}
+
+std::string PatrollEnemy::RouteFault() const {
+    if (PatrollPoint.empty()) return "no patrol point";
+    for (size_t i = 0; i < PatrollPoint.size(); ++i)
+        if (!PatrollPoint[i]) return "patrol point [" + std::to_string(i) + "] is not set";
+    return {};
 }
 
 engine::Transform* PatrollEnemy::point(int index) const {
@@ -45,10 +54,7 @@ engine::Transform* PatrollEnemy::point(int index) const {
 void PatrollEnemy::toIdle() {
     CurState = State::Patroll;
     mPatrolIndex = 0;
-    if (engine::Transform* p = point(0))
-        setDestination(p->position());
-    else
-        engine::Log::Error("PatrollEnemy '", gameObject().name(), "': no patrol point");
+    if (engine::Transform* p = point(0)) setDestination(p->position());
     setAction(1);
 }
 

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "game/base_enemy.h"
@@ -13,6 +14,9 @@ class PatrollEnemy : public BaseEnemy {
     int mPatrolIndex = 0;
 
     void Awake() override;
+    // What keeps the route as placed from being walked ("no patrol point", or an entry that names no
+    // point), or empty. A patroller stops for good where its route has a gap.
+    std::string RouteFault() const;
 
   protected:
     void toIdle() override;

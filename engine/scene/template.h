@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -81,6 +82,9 @@ GameObject* Instantiate(GameObject& original, Transform* parent = nullptr, bool 
 // Instantiates every root of a scene template.
 Status InstantiateScene(const Template& t);
 // Builds and then destroys the template with no lifecycle calls; reports the first content error.
-Status CheckTemplate(const Template& t);
+// Once every root is built without an error, `inspect` sees them (with references resolved and
+// nested templates' overrides applied) before they go.
+Status CheckTemplate(const Template& t,
+                     const std::function<void(const std::vector<GameObject*>& roots)>& inspect = nullptr);
 
 }  // namespace engine

@@ -314,27 +314,35 @@ Status TemplateInstantiator::PlaceScene(const Template& t) {
     return Status::Ok();
 }
 
-Status TemplateInstantiator::Check(const Template& t) {
+Status TemplateInstantiator::Check(const Template& t,
+                                   const std::function<void(const std::vector<GameObject*>&)>& inspect) {
     Engine& engine = Engine::Current();
     Scene& scene = engine.scene();
+    std::vector<Ref<GameObject>> built;
+    Status s;
     // A scene's references are resolved as its loading resolves them: from a root's name.
     if (t.isScene()) {
-        std::vector<Ref<GameObject>> built;
-        const Status s = BuildSceneRoots(scene, t, built);
-        for (auto& r : built) scene.DestroyImmediate(r.get());
-        return s;
+        s = BuildSceneRoots(scene, t, built);
+    } else {
+        for (const TemplateNode& node : t.roots()) {
+            TemplateInstantiator builder(scene, engine.registry());
+            GameObject* root = nullptr;
+            scene.BeginDeferLife();
+            s = builder.Build(node, t, nullptr, root);
+            if (s) s = builder.Finish();
+            scene.EndDeferLife();
+            if (root) built.emplace_back(root);
+            if (!s) break;
+        }
     }
-    for (const TemplateNode& node : t.roots()) {
-        TemplateInstantiator builder(scene, engine.registry());
-        GameObject* root = nullptr;
-        scene.BeginDeferLife();
-        Status s = builder.Build(node, t, nullptr, root);
-        if (s) s = builder.Finish();
-        scene.EndDeferLife();
-        if (root) scene.DestroyImmediate(root);
-        if (!s) return s;
+    if (s && inspect) {
+        std::vector<GameObject*> roots;
+        for (auto& r : built)
+            if (GameObject* g = r.get()) roots.push_back(g);
+        inspect(roots);
     }
-    return Status::Ok();
+    for (auto& r : built) scene.DestroyImmediate(r.get());
+    return s;
 }
 
 GameObject* Instantiate(const Template& t, const InstantiateOptions& options) {
@@ -368,8 +376,9 @@ Status InstantiateScene(const Template& t) {
     return TemplateInstantiator::PlaceScene(t);
 }
 
-Status CheckTemplate(const Template& t) {
-    return TemplateInstantiator::Check(t);
+Status CheckTemplate(const Template& t,
+                     const std::function<void(const std::vector<GameObject*>& roots)>& inspect) {
+    return TemplateInstantiator::Check(t, inspect);
 }
 
 }  // namespace engine

@@ -23,7 +23,8 @@ class TemplateInstantiator : public FieldContext {
                              const InstantiateOptions& options);
     static GameObject* Clone(GameObject& original, Transform* parent, bool worldPositionStays);
     static Status PlaceScene(const Template& t);
-    static Status Check(const Template& t);
+    static Status Check(const Template& t,
+                        const std::function<void(const std::vector<GameObject*>&)>& inspect);
 
     void Defer(Fixup fixup) override;
 

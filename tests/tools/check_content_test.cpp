@@ -146,4 +146,28 @@ TEST(CheckContentTest, ALevelWhoseNavMeshCannotBeBuiltFailsTheCheck) {
     });
 }
 
+// What the game looks up once a level has come to life: the scene's follow-camera rig and following
+// camera, each patroller's route as its level's overrides place it, and the canvas every screen
+// opens under. Each is logged as an error in play, so the checker must refuse it.
+TEST(CheckContentTest, AnObjectTheGameLooksUpThatIsMissingFailsTheCheck) {
+    ExpectEachRefused({
+        {"scenes/Main.json", "\"name\": \"FollowRig\"", "\"name\": \"Rig\"",
+         "no follow-camera rig 'FollowRig/VirtualCamera' with a virtual camera"},
+        {"scenes/Main.json", "\"type\": \"VirtualCamera\"", "\"type\": \"DontDestroy\"",
+         "no follow-camera rig 'FollowRig/VirtualCamera' with a virtual camera"},
+        {"scenes/Main.json", "\"type\": \"CameraFollow\",\n          \"Following\": false",
+         "\"type\": \"DontDestroy\"", "no camera with a CameraFollow"},
+        {"levels/Level7.json", "\"Routes/Patroller1/P0\",\n      \"Routes/Patroller1/P1\"", "",
+         "Level7/Patroller1: PatrollEnemy: no patrol point"},
+        {"levels/Level7.json", "\"Routes/Patroller1/P1\"", "null",
+         "Level7/Patroller1: PatrollEnemy: patrol point [1] is not set"},
+        {"levels/Level7.json",
+         ",\n   \"override\": [\n    {\n     \"type\": \"PatrollEnemy\",\n     \"PatrollPoint\": [\n"
+         "      \"Routes/Patroller2/P0\",\n      \"Routes/Patroller2/P1\"\n     ]\n    }\n   ]",
+         "", "Level7/Patroller2: PatrollEnemy: no patrol point"},
+        {"ui/UIRoot.json", "\"type\": \"Canvas\"", "\"type\": \"DontDestroy\"",
+         "the screens' root template has no canvas"},
+    });
+}
+
 }  // namespace

@@ -24,6 +24,7 @@
 #include "game/agent_manager.h"
 #include "game/language_config.h"
 #include "game/skin_manager.h"
+#include "tools/check_content/required_references.h"
 
 namespace fs = std::filesystem;
 
@@ -140,17 +141,29 @@ int main(int argc, char** argv) {
                                                 j.contains("children") || j.contains("template"));
             if (!isTemplate) continue;
             auto t = engine::Resources::TryLoad(rel);
-            engine::Status s = t ? engine::CheckTemplate(**t) : t.status();
+            std::vector<std::string> missing;
+            engine::Status s =
+                t ? engine::CheckTemplate(**t,
+                                          [&](const std::vector<engine::GameObject*>& built) {
+                                              missing = check_content::RequiredReferences::Faults(**t, built);
+                                          })
+                  : t.status();
             if (!s) {
                 std::fprintf(stderr, "%s\n", s.message().c_str());
                 ++failed;
                 continue;
             }
+            for (const std::string& m : missing) std::fprintf(stderr, "%s\n", m.c_str());
             bool reached = true;
             for (const engine::TemplateNode& root : (*t)->roots())
                 reached = EventsReachTheirReceivers(**t, root) && reached;
-            if (!reached || !NavMeshBuilds(**t)) ++failed;
+            if (!reached || !NavMeshBuilds(**t) || !missing.empty()) ++failed;
         }
+    }
+    if (const std::vector<std::string> faults = check_content::RequiredReferences::ScreenRootFaults();
+        !faults.empty()) {
+        for (const std::string& f : faults) std::fprintf(stderr, "%s\n", f.c_str());
+        ++failed;
     }
     // The readers keep their state in a store that lives only in memory, so no player's save is
     // touched; opening it that way logs a notice the check has no use for.

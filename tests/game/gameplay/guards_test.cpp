@@ -1,4 +1,5 @@
 #include <functional>
+#include "engine/core/log_capture.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "game/eye_area.h"
 #include "game/hiding_obj.h"
@@ -292,6 +293,42 @@ TEST_F(GuardsTest, PatrolVisitsItsPointsInOrder) {
     }
     ASSERT_GE(visited.size(), 4u);
     for (size_t i = 1; i < visited.size(); ++i) EXPECT_EQ(visited[i], (visited[i - 1] + 1) % 3);
+}
+
+// A patroller placed by a level's overrides with a gap in its route would stop for good at the gap;
+// its route is reported as a content error when it comes to life, once.
+TEST_F(GuardsTest, APlacedPatrollerWithAGapInItsRouteIsAContentError) {
+    level->GetComponent<LevelController>()->IsGameStart = false;
+    const struct {
+        const char* points;
+        const char* error;
+    } kRoutes[] = {
+        {R"(["P0", "P1"])", nullptr},
+        {R"([])", "'Patroller': no patrol point"},
+        {R"(["P0", null])", "'Patroller': patrol point [1] is not set"},
+        {R"([null, "P1"])", "'Patroller': patrol point [0] is not set"},
+    };
+    int n = 0;
+    for (const auto& route : kRoutes) {
+        SCOPED_TRACE(route.points);
+        const std::string path = "fixture/Route" + std::to_string(n++);
+        WriteContent(path + ".json",
+                     std::string(R"({"name":"Route","children":[{"name":"P0","position":[10,0,10]},
+                        {"name":"P1","position":[10,0,14]},
+                        {"name":"Patroller","template":"Guards/PatrollEnemy","position":[10,0.05,10],
+                         "override":[{"type":"PatrollEnemy","PatrollPoint":)") +
+                         route.points + "}]}]}");
+        engine::LogCapture log;
+        engine::GameObject* placed = Spawn(path);
+        ASSERT_NE(placed, nullptr);
+        Step(2);
+        if (route.error)
+            EXPECT_EQ(log.Count(engine::LogLevel::Error, route.error), 1);
+        else
+            EXPECT_EQ(log.Count(engine::LogLevel::Error, "PatrollEnemy"), 0);
+        engine::Destroy(placed);
+        Step(1);
+    }
 }
 
 // An alarm that pulls a patroller off its round, on its way to the third point, sends it back to the
