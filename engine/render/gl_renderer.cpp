@@ -18,6 +18,9 @@ namespace {
 // How long a frame waits for the one before it to be drawn; a stuck driver only delays, never hangs.
 constexpr GLuint64 kFrameWaitNs = 1'000'000'000;
 
+// Every fragment shader runs at highp, which GL ES 3.0 guarantees in fragment shaders. The software
+// rasteriser lowers mediump to 16-bit floats and converts around each operation, which made a frame's
+// fragment work more than twice as slow; on 8-bit colour targets the two draw the same pixels.
 const char* kMeshVs = R"(#version 300 es
 layout(location = 0) in vec3 aPos;
 layout(location = 1) in vec3 aNormal;
@@ -54,7 +57,7 @@ void main() {
 })";
 
 const char* kMeshFs = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec4 vColor;
 in vec2 vUV;
 uniform sampler2D uTex;
@@ -67,7 +70,7 @@ void main() {
 // Materials without a texture: the same colour as sampling the white texel, without the sampling.
 // With uGrid at 1 the colour is laid in 1 m squares on world XZ, every other square a shade darker.
 const char* kMeshFlatFs = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec4 vColor;
 in highp vec2 vGround;
 uniform float uGrid;
@@ -93,7 +96,7 @@ void main() {
 })";
 
 const char* kUiFs = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec4 vColor;
 in vec2 vUV;
 uniform sampler2D uTex;
@@ -114,7 +117,7 @@ void main() {
 })";
 
 const char* kCopyFs = R"(#version 300 es
-precision mediump float;
+precision highp float;
 in vec2 vUV;
 uniform sampler2D uTex;
 uniform vec4 uColor;
