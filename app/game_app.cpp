@@ -5,6 +5,7 @@
 #include "engine/scene/engine.h"
 #include "engine/storage/storage.h"
 #include "engine/time/clock.h"
+#include "game/game_manager.h"
 #include "game/player_data.h"
 #include "sdk/init_watch.h"
 #include "ui/screens/popup_tips_panel.h"
@@ -79,7 +80,19 @@ void GameApp::Frame() {
     engine().Frame();
     if (engine::Storage::TakeLossNotice()) ui::PopupTipsPanel::PopupMessage(kProgressNotSavedTip);
     if (!p.Present()) presenting_ = false;
+    // Start-up ends with the first frame that shows the level: the SDK's answer loads it, and the
+    // frames before draw little. Pipelines that no frame has drawn yet are built ahead of the frames
+    // after it, one step a frame, so that none of them delays that first interactive frame.
+    if (!warmUpStarted_ && LevelShown()) {
+        warmUpStarted_ = true;
+        p.renderSystem().WarmUpOverFrames();
+    }
     if (!fixedStep_) pacer_.Pace(engine().targetFrameRate());
+}
+
+bool GameApp::LevelShown() {
+    const game::GameManager* gm = game::GameManager::Instance.get();
+    return gm && gm->mCurLevel;
 }
 
 bool GameApp::running() const {

@@ -41,11 +41,14 @@ class GameApp {
     const std::string& saveFolder() const { return saveFolder_; }
 
   private:
+    static bool LevelShown();
+
     Options options_;
     std::unique_ptr<World> world_;
     bool fixedStep_ = false;  // 1/60 s a frame on the world's manual clock; else the wall clock
     engine::FramePacer pacer_;
     bool presenting_ = true;
+    bool warmUpStarted_ = false;
     std::string saveFolder_;
 };
 

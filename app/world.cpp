@@ -92,22 +92,12 @@ engine::Status World::Build() {
                                         : std::optional<std::filesystem::path>(options_.saveFolder));
         if (!folder) return folder.status();
         saveFolder_ = *folder;
-        if (engine::Status s = engine::Storage::Open(saveFolder_); !s)
-            engine::Log::Error("stored settings unavailable, progress will not be kept: ", s.message());
-        storageOpen_ = true;
         ConnectServices(saveFolder_.string());
     }
 
-    const std::vector<std::filesystem::path> previousRoots = engine::Resources::Roots();
-    if (options_.contentRoots.empty())
-        SetContentRoots(options_.contentOverlay);
-    else
-        engine::Resources::SetRoots(options_.contentRoots);
-    if (!options_.keepContentCache || engine::Resources::Roots() != previousRoots)
-        engine::Resources::ClearCache();
-
     // A failed start is kept by the bridge: the SDK then falls back to its inert interface. Once the
-    // JVM runs, the same thread warms it up for the SDK's first calls while the rest is built.
+    // JVM runs, the same thread warms it up for the SDK's first calls while the rest is built. It
+    // starts first: the first frame waits for it, and it needs only the SDK's folder.
     std::future<void> jvmReady;
     if (options_.jvm) {
         std::promise<void> jvmStarted;
@@ -120,6 +110,20 @@ engine::Status World::Build() {
             engine::JavaVm::DetachCurrentThread();
         });
     }
+
+    if (options_.storage) {
+        if (engine::Status s = engine::Storage::Open(saveFolder_); !s)
+            engine::Log::Error("stored settings unavailable, progress will not be kept: ", s.message());
+        storageOpen_ = true;
+    }
+
+    const std::vector<std::filesystem::path> previousRoots = engine::Resources::Roots();
+    if (options_.contentRoots.empty())
+        SetContentRoots(options_.contentOverlay);
+    else
+        engine::Resources::SetRoots(options_.contentRoots);
+    if (!options_.keepContentCache || engine::Resources::Roots() != previousRoots)
+        engine::Resources::ClearCache();
 
     // The UI's sprites are drawn on the CPU beside the window and GL set-up; nothing reads the atlas
     // before the UI system installs. Without a platform there is nothing to draw beside.
@@ -213,9 +217,8 @@ engine::Status World::Build() {
         audioInstalled_ = true;
     }
 
-    // The first frame builds only the pipelines it draws; the rest are built ahead of the frames after
-    // it. (Building them while the JVM starts delays the first frame: the JVM is ready first.)
-    if (platform_) platform_->renderSystem().WarmUpOverFrames();
+    // Pipelines are built ahead of frames once the owner says so (see GameApp::Frame); until then each
+    // frame builds only what it draws.
     if (jvmReady.valid()) jvmReady.wait();
     return engine::Status::Ok();
 }

@@ -75,9 +75,9 @@ struct WorldOptions {
 // reverse order. Tearing down also resets every game-side static (singletons, instance refs, pools,
 // registries), so two worlds built one after the other in one process behave like two processes.
 //
-// Construction order: random seed, save folder and stored settings, SDK services, content roots, JVM
-// (on its own thread), platform, engine and component types, physics, UI, immediate GUI, animation,
-// tweens, widget animation, audio. Loading a scene is the owner's step.
+// Construction order: random seed, save folder, SDK services, JVM (on its own thread), stored settings,
+// content roots, platform, engine and component types, physics, UI, immediate GUI, animation, tweens,
+// widget animation, audio. Loading a scene is the owner's step.
 class World {
   public:
     ~World();

@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
 
@@ -88,6 +89,7 @@ void RenderSystem::WarmUp() {
         WarmUpStep(step);
         backend_.ReleaseBuildMemory();
     }
+    warmedUp_ = true;
 }
 
 void RenderSystem::WarmUpOverFrames() {
@@ -98,12 +100,15 @@ void RenderSystem::WarmUpOverFrames() {
 void RenderSystem::WarmUpNextStep() {
     if (warmUpNext_ < 0) return;
     WarmUpStep(warmUpNext_++);
-    if (warmUpNext_ >= WarmUpStepCount()) warmUpNext_ = -1;
+    if (warmUpNext_ >= WarmUpStepCount()) {
+        warmUpNext_ = -1;
+        warmedUp_ = true;
+    }
 }
 
 // Step i < shader count: shader i on a box, untextured and textured, opaque and blended. The last steps:
-// every stencil use of the UI, with and without clipping and colour writes, on a nearest-filtered
-// texture and on a linear one. Each step is a throwaway frame of its own.
+// every stencil use of the UI, with and without clipping and colour writes, on linear textures as the
+// UI makes them, 1 x 1 texel and 3 x 3. Each step is a throwaway frame of its own.
 void RenderSystem::WarmUpStep(int step) {
     const int shaders = static_cast<int>(Shader::All().size());
     if (step < 0 || step >= WarmUpStepCount()) return;
@@ -134,8 +139,9 @@ void RenderSystem::WarmUpStep(int step) {
         backend_.DestroyTexture(texture);
         return;
     }
-    const bool linear = step - shaders == 1;
-    const TextureId texture = backend_.CreateTexture(1, 1, texel, linear);
+    const int side = step - shaders == 0 ? 1 : 3;
+    const std::vector<uint8_t> texels(static_cast<size_t>(side * side) * 4, 255);
+    const TextureId texture = backend_.CreateTexture(side, side, texels.data(), true);
     UiDrawList list;
     list.vertices = {{0, 0, 0, 0, 255, 255, 255, 255},
                      {8, 0, 1, 0, 255, 255, 255, 255},
@@ -170,11 +176,13 @@ void RenderSystem::DrawScene() {
             WarmUpNextStep();
         }
     }
-    // While pipelines are being built, what the last frame and this step built with is given back, so
-    // that building never holds more than one step's worth; once more on the frame after the last step.
-    if (warming || releaseAfterWarmUp_) {
+    // Until the warm-up is done, frames build pipelines (what they draw first, or a warm-up step). What
+    // the last frame and this step built with is given back, so that building never holds more than
+    // one frame's worth; once more on the frame after the last step.
+    const bool building = warming || !warmedUp_;
+    if (building || releaseAfterWarmUp_) {
         backend_.ReleaseBuildMemory();
-        releaseAfterWarmUp_ = warming;
+        releaseAfterWarmUp_ = building;
     }
     backend_.BeginFrame(Screen::drawableSize(), Screen::viewport(), Screen::logicalSize());
     backend_.SetLight(Light::Current());

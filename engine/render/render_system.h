@@ -29,8 +29,8 @@ class RenderSystem {
     // Draws throwaway frames that use every shader and UI drawing state once, so that a backend which
     // builds its pipelines on first use (a software rasteriser compiles each state's code) does that
     // before those states are first shown. Nothing is presented; the next frame clears everything.
-    // WarmUp does it all now; WarmUpOverFrames leaves the first frame to build only what it draws, and
-    // does one step ahead of each later frame until all are done.
+    // WarmUp does it all now; WarmUpOverFrames leaves the next frame to build only what it draws, and
+    // does one step ahead of each frame after it until all are done.
     void WarmUp();
     void WarmUpOverFrames();
     bool warmingUp() const { return warmUpNext_ >= 0; }
@@ -45,12 +45,15 @@ class RenderSystem {
                       std::vector<DrawItem>& transparent);
 
   private:
-    static constexpr int kUiWarmUpSteps = 2;  // the UI's states on a nearest and on a linear texture
+    // The UI's states on a linear texture whose sides are powers of two (the sprite atlas) and on one
+    // whose sides are not (a text): a software rasteriser builds separate code for each.
+    static constexpr int kUiWarmUpSteps = 2;
     void WarmUpStep(int step);
     void WarmUpNextStep();
     Renderer& backend_;
-    int warmUpNext_ = -1;  // the next step, or -1 when none is due
-    int warmUpSkip_ = 0;   // frames to draw before the next step
+    int warmUpNext_ = -1;    // the next step, or -1 when none is due
+    int warmUpSkip_ = 0;     // frames to draw before the next step
+    bool warmedUp_ = false;  // every warm-up step has been drawn
     bool releaseAfterWarmUp_ = false;
     uint64_t serial_;
     RenderSystem* previous_;

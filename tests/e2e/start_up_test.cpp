@@ -3,7 +3,10 @@
 // as a failed initialisation does.
 #include <chrono>
 
+#include "app/game_app.h"
 #include "engine/core/log_capture.h"
+#include "engine/platform/platform.h"
+#include "engine/render/render_system.h"
 #include "sdk/init_watch.h"
 #include "tests/e2e/e2e_fixture.h"
 
@@ -22,6 +25,23 @@ TEST_F(E2eTest, ALateInitAnswerStillLoadsTheLevelOnTheSecondFrame) {
     EXPECT_TRUE(game().HasPlayer());
     EXPECT_GE(std::chrono::steady_clock::now() - before, std::chrono::milliseconds(300));
     EXPECT_FALSE(sdk::InitWatch::Waiting());
+}
+
+// The frame that shows the level is the first a player can touch: no warm-up step is drawn ahead of
+// it or of the frames before it, and the warm-up starts once it has been presented.
+TEST_F(E2eTest, PipelinesAreBuiltAheadOfFramesOnlyAfterTheFirstFrameThatShowsTheLevel) {
+    ASSERT_TRUE(game().Boot());
+    engine::RenderSystem& render = game().app().platform().renderSystem();
+    EXPECT_FALSE(game().HasPlayer());
+    EXPECT_FALSE(render.warmingUp());
+    game().Frame();
+    ASSERT_TRUE(game().HasPlayer());
+    EXPECT_TRUE(render.warmingUp());
+    for (int i = 0; i <= engine::RenderSystem::WarmUpStepCount(); ++i) game().Frame();
+    EXPECT_FALSE(render.warmingUp());
+    // Once done, the warm-up is not started again by later frames or levels.
+    game().Frame();
+    EXPECT_FALSE(render.warmingUp());
 }
 
 // One case a process: the JVM and the SDK's answer are the process's.
