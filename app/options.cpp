@@ -6,6 +6,7 @@
 #include <limits>
 #include <string_view>
 
+#include "engine/core/shown_value.h"
 #include "game/game_manager.h"
 
 namespace app {
@@ -16,25 +17,6 @@ constexpr int kLevelCount = game::GameManager::kDefaultMaxLevel;
 constexpr int kMaxFrames = 1'000'000'000;
 constexpr int kMinSide = 16;
 constexpr int kMaxSide = 8192;
-constexpr size_t kShownChars = 40;
-
-// The value as given, cut to a readable length, with control and non-ASCII bytes escaped so that
-// one message stays one line.
-std::string Shown(std::string_view value, size_t limit = kShownChars) {
-    std::string out;
-    for (size_t i = 0; i < value.size() && i < limit; ++i) {
-        const unsigned char c = static_cast<unsigned char>(value[i]);
-        if (c >= 0x20 && c < 0x7f) {
-            out += static_cast<char>(c);
-        } else {
-            char hex[8];
-            std::snprintf(hex, sizeof hex, "\\x%02x", c);
-            out += hex;
-        }
-    }
-    if (value.size() > limit) out += "...";
-    return out;
-}
 
 // A whole number in decimal digits alone (a sign only for a negative), all of `text`.
 template <class T>
@@ -58,7 +40,7 @@ struct Parser {
         long long v = 0;
         if (!WholeNumber(*text, v) || v < low || v > high) {
             Fail(std::string(name) + " must be a whole number from " + std::to_string(low) + " to " +
-                 std::to_string(high) + " (got '" + Shown(*text) + "')");
+                 std::to_string(high) + " (got '" + engine::ShownValue::Of(*text) + "')");
             return;
         }
         out = static_cast<int>(v);
@@ -94,7 +76,7 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, std::FILE* 
     } catch (const CLI::CallForHelp& e) {
         return cli.exit(e);
     } catch (const CLI::ParseError& e) {
-        std::fprintf(errors, "shadowstep: %s (see --help)\n", Shown(e.what(), 200).c_str());
+        std::fprintf(errors, "shadowstep: %s (see --help)\n", engine::ShownValue::Of(e.what(), 200).c_str());
         return 2;
     }
     Parser p{errors, std::nullopt};
@@ -109,7 +91,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, std::FILE* 
             out.seed = v;
         else
             p.Fail("--seed must be a whole number from 0 to " +
-                   std::to_string(std::numeric_limits<uint64_t>::max()) + " (got '" + Shown(*seed) + "')");
+                   std::to_string(std::numeric_limits<uint64_t>::max()) + " (got '" +
+                   engine::ShownValue::Of(*seed) + "')");
     }
     if (resolution) {
         const size_t x = resolution->find_first_of("xX");
@@ -118,7 +101,8 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& out, std::FILE* 
             !WholeNumber(std::string_view(*resolution).substr(x + 1), h) || w < kMinSide || h < kMinSide ||
             w > kMaxSide || h > kMaxSide) {
             p.Fail("--resolution must be WxH, each a whole number from " + std::to_string(kMinSide) + " to " +
-                   std::to_string(kMaxSide) + ", for example 1080x1920 (got '" + Shown(*resolution) + "')");
+                   std::to_string(kMaxSide) + ", for example 1080x1920 (got '" +
+                   engine::ShownValue::Of(*resolution) + "')");
         } else {
             out.width = w;
             out.height = h;

@@ -1,6 +1,7 @@
 #include "game/language_config.h"
 
 #include "engine/core/log.h"
+#include "engine/core/shown_value.h"
 #include "game/device_language.h"
 
 namespace game {
@@ -22,7 +23,7 @@ std::unique_ptr<LanguageConfig> LanguageConfig::FromJson(const engine::Json& j, 
                 cfg->DebugLang = static_cast<LanguageType>(v);
                 found = true;
             }
-        if (!found) Log::Error(source, ": DebugLang '", name, "' is no language");
+        if (!found) Log::Error(source, ": DebugLang '", engine::ShownValue::Of(name), "' is no language");
     }
     if (j.contains("TMPFonts") && j["TMPFonts"].is_array())
         for (const auto& f : j["TMPFonts"])
@@ -73,7 +74,7 @@ std::string LanguageConfig::GetLang(const std::string& pKey) const {
     size_t i = static_cast<size_t>(LangIndex());
     if (i < item.LangStr.size()) return item.LangStr[i];
     if (kFallbackIndex < static_cast<int>(item.LangStr.size())) return item.LangStr[kFallbackIndex];
-    Log::Error("LanguageConfig: key '", pKey, "' has no string for language ", i);
+    Log::Error("LanguageConfig: key '", engine::ShownValue::Of(pKey), "' has no string for language ", i);
     return pKey;
 }
 

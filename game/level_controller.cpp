@@ -2,6 +2,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/shown_value.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
@@ -59,7 +60,7 @@ void LevelController::spawnPlayer() {
                        paths::kPlayerInfix + SkinManager::Instance().CurSkin();
     const engine::Template* t = engine::Resources::Load(path);
     if (!t) {
-        Log::Error("LevelController on ", name(), ": no player template '", path, "'");
+        Log::Error("LevelController on ", name(), ": no player template '", engine::ShownValue::Of(path), "'");
         return;
     }
     GameObject* model = engine::Instantiate(*t);

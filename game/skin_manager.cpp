@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/shown_value.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/player_prefs.h"
 #include "game/prefs_keys.h"
@@ -51,7 +52,7 @@ const std::pair<std::string, bool>* SkinManager::FindEntry(const std::string& na
 
 bool SkinManager::AddToCatalogue(const std::string& name, bool unlocked) {
     if (FindEntry(name)) {
-        Log::Warning("SkinManager: skin '", name, "' listed twice; the first entry is kept");
+        Log::Warning("SkinManager: skin '", engine::ShownValue::Of(name), "' listed twice; the first entry is kept");
         return false;
     }
     unlockIndex_[name] = UnlockMap.size();
@@ -88,12 +89,12 @@ void SkinManager::LoadAsset() {
         }
         std::string name = skin["name"].get<std::string>();
         if (name.empty() || name.find_first_of(",-") != std::string::npos) {
-            Log::Error("SkinManager: ", at, ": skin name '", name,
+            Log::Error("SkinManager: ", at, ": skin name '", engine::ShownValue::Of(name),
                        "' is empty or holds ',' or '-'; left out");
             continue;
         }
         if (SkinConfigs.count(name)) {
-            Log::Error("SkinManager: ", at, ": skin '", name, "' listed twice; the first entry is kept");
+            Log::Error("SkinManager: ", at, ": skin '", engine::ShownValue::Of(name), "' listed twice; the first entry is kept");
             continue;
         }
         SkinConfigs.emplace(name, skin);
@@ -116,7 +117,7 @@ bool SkinManager::LoadStored(const std::string& text) {
                 entry.substr(dash + 1, end == std::string::npos ? std::string::npos : end - dash - 1));
         }
         if (dash == std::string::npos || dash == 0 || !flag) {
-            Log::Error("SkinManager: stored unlock entry '", entry, "' is malformed; skipped");
+            Log::Error("SkinManager: stored unlock entry '", engine::ShownValue::Of(entry), "' is malformed; skipped");
             continue;
         }
         AddToCatalogue(entry.substr(0, dash), *flag);
@@ -138,7 +139,7 @@ void SkinManager::Load() {
     if (!stored.empty()) {
         if (LoadStored(stored)) return;
         // Nothing usable survived: rebuild the catalogue as on a first run rather than leave it empty.
-        Log::Error("SkinManager: stored unlock text '", stored,
+        Log::Error("SkinManager: stored unlock text '", engine::ShownValue::Of(stored),
                    "' holds no valid entry; the catalogue is rebuilt");
         UnlockMap.clear();
         unlockIndex_.clear();

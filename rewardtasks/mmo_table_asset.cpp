@@ -1,6 +1,7 @@
 #include "rewardtasks/mmo_table_asset.h"
 
 #include "engine/core/log.h"
+#include "engine/core/shown_value.h"
 #include "engine/scene/resources.h"
 #include "engine/storage/decimal.h"
 
@@ -38,7 +39,7 @@ int TableRowReader::Int(const char* field) const {
     int out = 0;
     if (!engine::TryParseInt(engine::JsonText(*v), out))
         engine::Log::Error(source_, ": row ", index_, " field ", field,
-                           " is not a whole number: ", v->dump());
+                           " is not a whole number: ", engine::ShownValue::Of(v->dump()));
     return out;
 }
 

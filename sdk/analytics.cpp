@@ -4,6 +4,7 @@
 
 #include "engine/core/json_parse.h"
 #include "engine/core/log.h"
+#include "engine/core/shown_value.h"
 #include "engine/java/java_class.h"
 #include "sdk/native_sdk_names.h"
 
@@ -80,7 +81,7 @@ std::optional<nlohmann::json> Analytics::jsonObjectFromJava(const engine::JavaOb
     nlohmann::json j;
     std::string parseError;
     if (!engine::ParseJsonBounded(*text, j, parseError) || !j.is_object()) {
-        engine::Log::Error("Analytics: the native JSON object's text does not parse: ", text->substr(0, 200));
+        engine::Log::Error("Analytics: the native JSON object's text does not parse: ", engine::ShownValue::Of(*text, 200));
         return std::nullopt;
     }
     return j;

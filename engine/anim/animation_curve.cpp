@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "engine/core/shown_value.h"
+
 namespace engine {
 
 using nlohmann::json;
@@ -120,7 +122,7 @@ static Status ParseKey(const json& j, Keyframe& k, bool& tangents) {
     if (j.is_object()) {
         for (const auto& [name, v] : j.items())
             if (name != "time" && name != "value" && name != "in" && name != "out")
-                return Status::Error("unknown key field '" + name + "'");
+                return Status::Error("unknown key field '" + ShownValue::Of(name) + "'");
         if (!j.contains("time") || !j.contains("value")) return Status::Error("a key needs time and value");
         Status s = Number(j["time"], "time", k.time);
         if (s) s = Number(j["value"], "value", k.value);
@@ -138,7 +140,7 @@ Result<AnimationCurve> ParseAnimationCurve(const json& j) {
     if (j.is_object()) {
         for (const auto& [name, v] : j.items())
             if (name != "keys" && name != "pre" && name != "post" && name != "tangents")
-                return Status::Error("unknown curve field '" + name + "'");
+                return Status::Error("unknown curve field '" + ShownValue::Of(name) + "'");
         if (!j.contains("keys")) return Status::Error("a curve needs \"keys\"");
         keys = &j["keys"];
         int v = 0;

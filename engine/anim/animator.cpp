@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/shown_value.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/method_registry.h"
 #include "engine/scene/scene.h"
@@ -278,8 +279,8 @@ bool Animator::Step(Track& track, double by) {
             if (at > hi) break;
             if (inclusive ? at < lo : at <= lo) continue;
             if (MethodRegistry::CallOnObject(gameObject(), e.function) == 0)
-                ReportOnce("event:" + e.function, "animation event '" + e.function + "' of state '" +
-                                                      stateName + "' has no receiver on '" +
+                ReportOnce("event:" + e.function, "animation event '" + ShownValue::Of(e.function) + "' of state '" +
+                                                      ShownValue::Of(stateName) + "' has no receiver on '" +
                                                       gameObject().name() + "'");
             if (!self.alive() || generation_ != generation || !isActiveAndEnabled()) return false;
         }

@@ -6,6 +6,7 @@
 #include <map>
 
 #include "engine/core/json_parse.h"
+#include "engine/core/shown_value.h"
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
 
@@ -29,7 +30,7 @@ std::string_view Trim(std::string_view s) {
 Status UnknownFields(const json& j, std::initializer_list<const char*> known, const std::string& where) {
     for (const auto& [name, v] : j.items())
         if (std::none_of(known.begin(), known.end(), [&](const char* k) { return name == k; }))
-            return Status::Error(where + ": unknown field '" + name + "'");
+            return Status::Error(where + ": unknown field '" + ShownValue::Of(name) + "'");
     return Status::Ok();
 }
 
@@ -52,7 +53,7 @@ static Status ParseCondition(const AnimatorController& c, std::string_view text,
     static const std::pair<const char*, Op> kOps[] = {{"==", Op::Equal},        {"!=", Op::NotEqual},
                                                       {">=", Op::GreaterEqual}, {"<=", Op::LessEqual},
                                                       {">", Op::Greater},       {"<", Op::Less}};
-    const std::string quoted = "condition '" + std::string(text) + "'";
+    const std::string quoted = "condition '" + ShownValue::Of(text) + "'";
     std::string_view name = Trim(text), value;
     bool hasOp = false;
     for (const auto& [sym, op] : kOps) {
@@ -70,11 +71,11 @@ static Status ParseCondition(const AnimatorController& c, std::string_view text,
         name = Trim(name.substr(1));
     }
     out.parameter = c.FindParameter(name);
-    if (out.parameter < 0) return Status::Error(quoted + ": no parameter '" + std::string(name) + "'");
+    if (out.parameter < 0) return Status::Error(quoted + ": no parameter '" + ShownValue::Of(name) + "'");
     const AnimatorParameter& p = c.parameters()[static_cast<size_t>(out.parameter)];
     if (!hasOp) {
         if (p.type != AnimatorParameterType::Bool)
-            return Status::Error(quoted + ": '" + p.name + "' is not a bool; compare it with a value");
+            return Status::Error(quoted + ": '" + ShownValue::Of(p.name) + "' is not a bool; compare it with a value");
         out.op = Op::Equal;
         out.threshold = negated ? 0 : 1;
         return Status::Ok();
@@ -95,7 +96,7 @@ static Status ParseCondition(const AnimatorController& c, std::string_view text,
     float f = std::strtof(v.c_str(), &end);
     if (v.empty() || end != v.c_str() + v.size()) return Status::Error(quoted + ": expected a number");
     if (p.type == AnimatorParameterType::Int && std::floor(f) != f)
-        return Status::Error(quoted + ": '" + p.name + "' is an int");
+        return Status::Error(quoted + ": '" + ShownValue::Of(p.name) + "' is an int");
     out.threshold = f;
     return Status::Ok();
 }
@@ -158,7 +159,7 @@ static Status ParseClip(const json& j, AnimationClip& clip, const std::string& w
 
 Result<std::shared_ptr<const AnimatorController>> AnimatorController::Parse(const json& j,
                                                                             const std::string& source) {
-    auto fail = [&](const Status& s) { return Status::Error(source + ": " + s.message()); };
+    auto fail = [&](const Status& s) { return Status::Error(ShownValue::Of(source) + ": " + s.message()); };
     if (!j.is_object()) return fail(Status::Error("an animator controller is an object"));
     if (Status s = UnknownFields(j, {"parameters", "default", "states", "transitions"}, "controller"); !s)
         return fail(s);
@@ -182,7 +183,7 @@ Result<std::shared_ptr<const AnimatorController>> AnimatorController::Parse(cons
                 p.defaultValue = v.get<float>();
             } else {
                 return fail(
-                    Status::Error("parameters." + name + ": expected 0 (int), 0.0 (float) or false (bool)"));
+                    Status::Error("parameters." + ShownValue::Of(name) + ": expected 0 (int), 0.0 (float) or false (bool)"));
             }
             c->parameters_.push_back(std::move(p));
         }
@@ -202,9 +203,9 @@ Result<std::shared_ptr<const AnimatorController>> AnimatorController::Parse(cons
         AnimatorState state;
         state.name = s["name"].get<std::string>();
         if (c->FindState(state.name) >= 0)
-            return fail(Status::Error(where + ": a second state '" + state.name + "'"));
+            return fail(Status::Error(where + ": a second state '" + ShownValue::Of(state.name) + "'"));
         state.clip.name = state.name;
-        if (Status st = ParseClip(s, state.clip, "state '" + state.name + "'"); !st) return fail(st);
+        if (Status st = ParseClip(s, state.clip, "state '" + ShownValue::Of(state.name) + "'"); !st) return fail(st);
         c->states_.push_back(std::move(state));
     }
 
@@ -216,7 +217,7 @@ Result<std::shared_ptr<const AnimatorController>> AnimatorController::Parse(cons
             return Status::Ok();
         }
         out = c->FindState(name);
-        if (out < 0) return Status::Error(where + ": no state '" + name + "'");
+        if (out < 0) return Status::Error(where + ": no state '" + ShownValue::Of(name) + "'");
         return Status::Ok();
     };
 
@@ -261,7 +262,7 @@ Result<std::shared_ptr<const AnimatorController>> AnimatorController::Parse(cons
         AnimatorTransition tr;
         tr.from = -1;
         tr.to = static_cast<int>(i);
-        std::string where = "state '" + c->states_[i].name + "'";
+        std::string where = "state '" + ShownValue::Of(c->states_[i].name) + "'";
         if (Status s = ParseConditions(*c, states[i]["when"], tr.conditions, where); !s) return fail(s);
         if (tr.conditions.empty()) return fail(Status::Error(where + ": \"when\" lists no condition"));
         fromAny.push_back(std::move(tr));
@@ -275,11 +276,11 @@ Result<std::shared_ptr<const AnimatorController>> AnimatorController::TryLoad(co
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::optional<std::string> text = Resources::LoadText(path);
-    if (!text) return Status::Error("missing animator controller '" + path + "' under the content roots");
+    if (!text) return Status::Error("missing animator controller '" + ShownValue::Of(path) + "' under the content roots");
     json j;
     std::string parseError;
     if (!ParseJsonBounded(*text, j, parseError))
-        return Status::Error(path + ": the animator controller is " + parseError);
+        return Status::Error(ShownValue::Of(path) + ": the animator controller is " + parseError);
     auto r = Parse(j, path);
     if (r) cache.emplace(path, *r);
     return r;

@@ -4,6 +4,7 @@
 #include "engine/audio/null_audio_backend.h"
 #include "engine/audio/sdl_audio_backend.h"
 #include "engine/core/log.h"
+#include "engine/core/shown_value.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/resources.h"
@@ -72,13 +73,14 @@ std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const std::string& path) 
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
     std::filesystem::path file = Resources::FindFile(path, {".wav", ""});
     if (file.empty()) {
-        Log::Error("missing audio clip '", path, "' (no ", path, ".wav under the content roots)");
+        const std::string shown = ShownValue::Of(path);
+        Log::Error("missing audio clip '", shown, "' (no ", shown, ".wav under the content roots)");
         return nullptr;
     }
     std::string name = std::filesystem::path(path).filename().string();
     auto r = backend_->LoadClip(file, name);
     if (!r) {
-        Log::Error("audio clip '", path, "': ", r.message());
+        Log::Error("audio clip '", ShownValue::Of(path), "': ", r.message());
         return nullptr;
     }
     clips_.emplace(path, *r);

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/json_parse.h"
+#include "engine/core/shown_value.h"
 #include "engine/core/log.h"
 #include "engine/scene/resources.h"
 
@@ -21,31 +22,32 @@ class NoDeferContext : public FieldContext {
 
 Result<std::shared_ptr<Material>> MaterialLibrary::FromJson(const nlohmann::json& j,
                                                             const std::string& name) {
-    if (!j.is_object()) return Status::Error("material '" + name + "': expected an object");
+    const std::string where = "material '" + ShownValue::Of(name) + "'";
+    if (!j.is_object()) return Status::Error(where + ": expected an object");
     const Shader* shader = Shader::Standard();
     if (auto it = j.find("shader"); it != j.end()) {
-        if (!it->is_string()) return Status::Error("material '" + name + "': shader: expected a name");
+        if (!it->is_string()) return Status::Error(where + ": shader: expected a name");
         shader = Shader::Find(it->get<std::string>());
         if (!shader)
-            return Status::Error("material '" + name + "': unknown shader '" + it->get<std::string>() + "'");
+            return Status::Error(where + ": unknown shader '" + ShownValue::Of(it->get_ref<const std::string&>()) + "'");
     }
     auto m = std::make_shared<Material>(shader);
     m->name = name;
     NoDeferContext ctx;
     if (auto it = j.find("colors"); it != j.end()) {
-        if (!it->is_object()) return Status::Error("material '" + name + "': colors: expected an object");
+        if (!it->is_object()) return Status::Error(where + ": colors: expected an object");
         for (const auto& [key, value] : it->items()) {
             Color c;
             Status s = FieldTraits<vec4>::Parse(value, c, ctx);
-            if (!s) return Status::Error("material '" + name + "': colors." + key + ": " + s.message());
+            if (!s) return Status::Error(where + ": colors." + ShownValue::Of(key) + ": " + s.message());
             m->SetColor(key, c);
         }
     }
     if (auto it = j.find("floats"); it != j.end()) {
-        if (!it->is_object()) return Status::Error("material '" + name + "': floats: expected an object");
+        if (!it->is_object()) return Status::Error(where + ": floats: expected an object");
         for (const auto& [key, value] : it->items()) {
             if (!value.is_number())
-                return Status::Error("material '" + name + "': floats." + key + ": expected a number");
+                return Status::Error(where + ": floats." + ShownValue::Of(key) + ": expected a number");
             m->SetFloat(key, value.get<float>());
         }
     }
@@ -58,13 +60,13 @@ std::shared_ptr<Material> MaterialLibrary::Load(const std::string& name) {
     std::string path = "materials/" + name;
     auto text = Resources::LoadText(path);
     if (!text) {
-        Log::Error("material '", path, "' not found");
+        Log::Error("material '", ShownValue::Of(path), "' not found");
         return nullptr;
     }
     nlohmann::json j;
     std::string parseError;
     if (!ParseJsonBounded(*text, j, parseError)) {
-        Log::Error("material '", path, "': ", parseError);
+        Log::Error("material '", ShownValue::Of(path), "': ", parseError);
         return nullptr;
     }
     auto m = FromJson(j, name);
@@ -88,7 +90,7 @@ Status FieldTraits<std::shared_ptr<Material>>::Parse(const nlohmann::json& j, st
     }
     if (j.is_string()) {
         out = MaterialLibrary::Load(j.get<std::string>());
-        if (!out) return Status::Error("material '" + j.get<std::string>() + "' could not be loaded");
+        if (!out) return Status::Error("material '" + ShownValue::Of(j.get_ref<const std::string&>()) + "' could not be loaded");
         return Status::Ok();
     }
     auto m = MaterialLibrary::FromJson(j, "inline");

@@ -1,6 +1,7 @@
 #include "engine/render/mesh_filter.h"
 
 #include "engine/core/log.h"
+#include "engine/core/shown_value.h"
 #include "engine/render/primitives.h"
 #include "engine/scene/game_object.h"
 
@@ -10,7 +11,7 @@ void MeshFilter::Awake() {
     if (shared_ || primitive.empty()) return;
     shared_ = Primitives::Find(primitive);
     if (!shared_)
-        Log::Error("MeshFilter on '", gameObject().name(), "': unknown primitive '", primitive, "'");
+        Log::Error("MeshFilter on '", gameObject().name(), "': unknown primitive '", ShownValue::Of(primitive), "'");
 }
 
 Mesh* MeshFilter::mesh() {

@@ -1,5 +1,6 @@
 #include "engine/render/render_components.h"
 
+#include "engine/core/shown_value.h"
 #include "engine/render/camera.h"
 #include "engine/render/light.h"
 #include "engine/render/material_library.h"
@@ -36,9 +37,7 @@ Status ParseMask(const nlohmann::json& j, uint32_t& out) {
         const std::string& name = e.get_ref<const std::string&>();
         int layer = Layers::NameToLayer(name);
         if (layer < 0) {
-            std::string message = "unknown layer '";
-            message.append(name).append("'");
-            return Status::Error(std::move(message));
+            return Status::Error("unknown layer '" + ShownValue::Of(name) + "'");
         }
         mask |= 1u << layer;
     }
@@ -73,7 +72,7 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
             PrimitiveType type;
             if (!j.is_string()) return Status::Error("expected a primitive's name");
             if (!Primitives::Parse(j.get<std::string>(), type))
-                return Status::Error("'" + j.get<std::string>() + "' is no primitive");
+                return Status::Error("'" + ShownValue::Of(j.get_ref<const std::string&>()) + "' is no primitive");
             f.primitive = j.get<std::string>();
             return Status::Ok();
         });

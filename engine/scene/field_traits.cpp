@@ -149,7 +149,7 @@ Status ParseEnumValue(const json& j, const std::vector<std::pair<const char*, in
                 out = value;
                 return Status::Ok();
             }
-        return Status::Error("unknown value '" + s + "'");
+        return Status::Error("unknown value '" + ShownValue::Of(s) + "'");
     }
     return Status::Error("expected a name or a number");
 }
@@ -168,7 +168,7 @@ Status ParseRefPath(const json& j, std::string& path) {
 
 GameObject* ResolveRefOrError(const FieldContext::Resolver& r, const std::string& path, Status& status) {
     GameObject* go = r(path);
-    if (!go) status = Status::Error("broken reference: no object at '" + path + "'");
+    if (!go) status = Status::Error("broken reference: no object at '" + ShownValue::Of(path) + "'");
     return go;
 }
 
@@ -190,7 +190,7 @@ Status FieldTraits<TemplateRef>::Parse(const json& j, TemplateRef& out, FieldCon
     }
     if (!j.is_string()) return Status::Error("expected a template path");
     std::string path = j.get<std::string>();
-    if (!Resources::Exists(path)) return Status::Error("broken reference: no template '" + path + "'");
+    if (!Resources::Exists(path)) return Status::Error("broken reference: no template '" + ShownValue::Of(path) + "'");
     out = TemplateRef(path);
     return Status::Ok();
 }

@@ -9,6 +9,7 @@
 
 #include "engine/core/math.h"
 #include "engine/core/ref.h"
+#include "engine/core/shown_value.h"
 #include "engine/core/status.h"
 
 namespace engine {
@@ -134,7 +135,7 @@ struct FieldTraits<Ref<T>> {
             } else {
                 Component* c =
                     FirstComponentOfType(*go, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
-                if (!c) return Status::Error("object '" + path + "' has no component of the field's type");
+                if (!c) return Status::Error("object '" + ShownValue::Of(path) + "' has no component of the field's type");
                 *target = Ref<T>(static_cast<T*>(c));
             }
             return Status::Ok();

@@ -5,6 +5,7 @@
 #include <sstream>
 
 #include "engine/core/log.h"
+#include "engine/core/shown_value.h"
 #include "engine/scene/template.h"
 
 namespace engine {
@@ -69,13 +70,14 @@ Result<const Template*> Resources::TryLoad(const std::string& path) {
     auto& stack = LoadingStack();
     if (std::find(stack.begin(), stack.end(), path) != stack.end()) {
         std::string chain;
-        for (const auto& s : stack) chain += s + " -> ";
-        return Status::Error("template cycle: " + chain + path);
+        for (const auto& s : stack) chain += ShownValue::Of(s) + " -> ";
+        return Status::Error("template cycle: " + chain + ShownValue::Of(path));
     }
     fs::path file = FindFile(path, {".json"});
-    if (file.empty())
-        return Status::Error("missing template '" + path + "' (no " + path +
-                             ".json under the content roots)");
+    if (file.empty()) {
+        const std::string shown = ShownValue::Of(path);
+        return Status::Error("missing template '" + shown + "' (no " + shown + ".json under the content roots)");
+    }
     std::optional<std::string> text = ReadFile(file);
     if (!text) return Status::Error(file.string() + ": cannot be read");
     stack.push_back(path);

@@ -4,6 +4,7 @@
 #include <set>
 
 #include "engine/core/json_parse.h"
+#include "engine/core/shown_value.h"
 #include "engine/scene/resources.h"
 
 namespace engine {
@@ -28,7 +29,8 @@ struct ErrorSax : nlohmann::json_sax<json> {
     bool end_array() override { return true; }
     bool parse_error(std::size_t position, const std::string&,
                      const nlohmann::detail::exception& ex) override {
-        message = "JSON syntax error at byte " + std::to_string(position) + ": " + ex.what();
+        // The parser's text quotes the last token read, which may be the whole file.
+        message = "JSON syntax error at byte " + std::to_string(position) + ": " + ShownValue::Of(ex.what(), 200);
         return false;
     }
 };
@@ -60,7 +62,7 @@ class Parser {
                                                     "rotation", "scale",   "components", "children",
                                                     "template", "override"};
         for (const auto& [key, value] : j.items())
-            if (!kKeys.count(key)) return Err(path + "." + key, "unknown key");
+            if (!kKeys.count(key)) return Err(path + "." + ShownValue::Of(key), "unknown key");
         if (j.contains("name")) {
             if (!j["name"].is_string()) return Err(path + ".name", "expected a text");
             out.name = j["name"].get<std::string>();

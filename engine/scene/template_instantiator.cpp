@@ -3,6 +3,7 @@
 #include <string_view>
 
 #include "engine/core/log.h"
+#include "engine/core/shown_value.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/engine.h"
 #include "engine/scene/layers.h"
@@ -86,7 +87,7 @@ Status TemplateInstantiator::BuildNode(const TemplateNode& node, Transform* pare
             long n = std::strtol(node.layer->c_str(), &end, 10);
             if (end && *end == '\0' && !node.layer->empty() && n >= 0 && n < 32) layer = static_cast<int>(n);
         }
-        if (layer < 0) return Err(scope, node.jsonPath + ".layer", "unknown layer '" + *node.layer + "'");
+        if (layer < 0) return Err(scope, node.jsonPath + ".layer", "unknown layer '" + ShownValue::Of(*node.layer) + "'");
         go->layer_ = layer;
     }
     Transform& t = go->transform();
@@ -106,7 +107,7 @@ Status TemplateInstantiator::ApplyComponents(GameObject& go, const std::vector<C
                                              Scope& scope, bool create) {
     for (const ComponentSpec& spec : specs) {
         const ComponentRegistry::TypeInfo* type = registry_.Find(spec.type);
-        if (!type) return Err(scope, spec.jsonPath, "unknown component type '" + spec.type + "'");
+        if (!type) return Err(scope, spec.jsonPath, "unknown component type '" + ShownValue::Of(spec.type) + "'");
         Component* c = nullptr;
         if (create) {
             if (!type->create) return Err(scope, spec.jsonPath, "'" + spec.type + "' cannot be created");
@@ -135,7 +136,7 @@ Status TemplateInstantiator::ApplyComponents(GameObject& go, const std::vector<C
                             other && std::string_view(other) == kind)
                             return Err(
                                 scope, spec.jsonPath,
-                                "'" + spec.type + "' would be a second " + kind + " on '" + go.name() +
+                                "'" + spec.type + "' would be a second " + kind + " on '" + ShownValue::Of(go.name()) +
                                     "', which carries one already; only one is drawn: give it a node of "
                                     "its own");
                 c = go.AddComponent(std::move(made), type->hooks);
@@ -151,14 +152,15 @@ Status TemplateInstantiator::ApplyComponents(GameObject& go, const std::vector<C
                            "the nested template has no '" + spec.type + "' to override");
         }
         for (const auto& [field, value] : spec.fields.items()) {
-            std::string fieldPath = spec.jsonPath + "." + field;
+            const std::string shownField = ShownValue::Of(field);
+            std::string fieldPath = spec.jsonPath + "." + shownField;
             if (field == "enabled") {
                 if (!value.is_boolean()) return Err(scope, fieldPath, "expected true or false");
                 c->enabled_ = value.get<bool>();
                 continue;
             }
             const ComponentRegistry::FieldSetter* setter = registry_.FindField(*type, field);
-            if (!setter) return Err(scope, fieldPath, "unknown field '" + field + "' of " + spec.type);
+            if (!setter) return Err(scope, fieldPath, "unknown field '" + shownField + "' of " + spec.type);
             current_ = &scope;
             currentPath_ = fieldPath;
             Status s = (*setter)(*c, value, *this);

@@ -2,6 +2,7 @@
 
 #include <cctype>
 
+#include "engine/core/shown_value.h"
 #include "engine/storage/text_file.h"
 
 namespace engine {
@@ -46,13 +47,13 @@ std::string FileUrl::FromPath(std::string_view path) {
 
 Result<std::filesystem::path> FileUrl::ToPath(std::string_view url) {
     if (!StartsWithNoCase(url, kScheme))
-        return Status::Error("'" + std::string(url) + "' is not a file address");
+        return Status::Error("'" + ShownValue::Of(url) + "' is not a file address");
     std::string_view rest = url.substr(kScheme.size());
     const size_t slash = rest.find('/');
     const std::string_view host = rest.substr(0, slash);
     const bool local = host.empty() || (host.size() == 9 && StartsWithNoCase(host, "localhost"));
     if (slash == std::string_view::npos || !local)
-        return Status::Error("'" + std::string(url) + "' names no local absolute path");
+        return Status::Error("'" + ShownValue::Of(url) + "' names no local absolute path");
     rest.remove_prefix(slash);
     std::string path;
     path.reserve(rest.size());
@@ -63,12 +64,12 @@ Result<std::filesystem::path> FileUrl::ToPath(std::string_view url) {
         }
         const int hi = i + 2 < rest.size() ? HexValue(rest[i + 1]) : -1;
         const int lo = hi >= 0 ? HexValue(rest[i + 2]) : -1;
-        if (lo < 0) return Status::Error("'" + std::string(url) + "' has a bad percent escape");
+        if (lo < 0) return Status::Error("'" + ShownValue::Of(url) + "' has a bad percent escape");
         path += static_cast<char>(hi * 16 + lo);
         i += 2;
     }
     if (path.find('\0') != std::string::npos)
-        return Status::Error("'" + std::string(url) + "' holds an encoded NUL");
+        return Status::Error("'" + ShownValue::Of(url) + "' holds an encoded NUL");
     return std::filesystem::path(path);
 }
 

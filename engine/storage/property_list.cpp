@@ -9,6 +9,7 @@
 #include <expat.h>
 
 #include "engine/core/log.h"
+#include "engine/core/shown_value.h"
 
 namespace engine {
 
@@ -57,15 +58,15 @@ class Reader {
         text_.clear();
         element_ = name;
         if (name == "key") {
-            if (haveKey_) Fail("key '" + key_ + "' has no value");
+            if (haveKey_) Fail("key '" + ShownValue::Of(key_) + "' has no value");
             return;
         }
         if (!haveKey_) {
-            Fail("a <" + std::string(name) + "> value has no key");
+            Fail("a <" + ShownValue::Of(name) + "> value has no key");
             return;
         }
         if (name != "string" && name != "integer" && name != "real" && name != "true" && name != "false") {
-            Log::Warning(source_, ": '", key_, "' holds a <", name, ">, which is skipped");
+            Log::Warning(source_, ": '", ShownValue::Of(key_), "' holds a <", ShownValue::Of(name), ">, which is skipped");
             skipUntil_ = depth_;
             haveKey_ = false;
         }
@@ -94,11 +95,11 @@ class Reader {
             if (auto v = Number<int64_t>(text_))
                 Store(*v);
             else
-                Log::Warning(source_, ": '", key_, "' holds the integer '", text_, "', which is skipped");
+                Log::Warning(source_, ": '", ShownValue::Of(key_), "' holds the integer '", ShownValue::Of(text_), "', which is skipped");
         } else if (auto v = Number<double>(text_)) {
             Store(*v);
         } else {
-            Log::Warning(source_, ": '", key_, "' holds the real '", text_, "', which is skipped");
+            Log::Warning(source_, ": '", ShownValue::Of(key_), "' holds the real '", ShownValue::Of(text_), "', which is skipped");
         }
     }
 
@@ -113,7 +114,7 @@ class Reader {
                                  std::to_string(XML_GetCurrentLineNumber(parser_)) + ": " +
                                  XML_ErrorString(XML_GetErrorCode(parser_)));
         if (dictDepth_ == 0) return Status::Error(std::string(source_) + ": the root holds no dictionary");
-        if (haveKey_) return Status::Error(std::string(source_) + ": key '" + key_ + "' has no value");
+        if (haveKey_) return Status::Error(std::string(source_) + ": key '" + ShownValue::Of(key_) + "' has no value");
         return std::move(entries_);
     }
 

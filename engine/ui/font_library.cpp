@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "engine/core/log.h"
+#include "engine/core/shown_value.h"
 #include "engine/ui/ui_texture_sink.h"
 
 namespace engine {
@@ -120,7 +121,7 @@ TTF_Font* FontLibrary::Font(std::string_view asset, int size, std::string_view t
     size = std::clamp(size, 1, 512);
     auto it = files_.find(asset);
     if (it == files_.end()) {
-        Log::Error("FontLibrary: unknown font asset '", asset, "'; using the default font");
+        Log::Error("FontLibrary: unknown font asset '", ShownValue::Of(asset), "'; using the default font");
         it = files_.find("Default");
         if (it == files_.end()) return nullptr;
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/shown_value.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/rect_transform.h"
 
@@ -21,13 +22,13 @@ const Sprite* Image::sprite() const {
 
 void Image::Awake() {
     if (!spriteName_.empty() && !sprite())
-        Log::Error(gameObject().name(), ": no sprite named '", spriteName_, "'");
+        Log::Error(gameObject().name(), ": no sprite named '", ShownValue::Of(spriteName_), "'");
 }
 
 bool Image::SetSprite(const std::string& name) {
     spriteName_ = name;
     bool ok = name.empty() || sprite();
-    if (!ok) Log::Error(gameObject().name(), ": no sprite named '", name, "'");
+    if (!ok) Log::Error(gameObject().name(), ": no sprite named '", ShownValue::Of(name), "'");
     SetVerticesDirty();
     SetLayoutDirty();
     return ok;

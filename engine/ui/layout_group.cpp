@@ -1,5 +1,6 @@
 #include "engine/ui/layout_group.h"
 
+#include "engine/core/shown_value.h"
 #include "engine/scene/game_object.h"
 #include "engine/ui/layout_rebuilder.h"
 
@@ -18,7 +19,7 @@ Status FieldTraits<RectOffset>::Parse(const nlohmann::json& j, RectOffset& out, 
     for (const auto& [k, v] : j.items()) {
         int i = 0;
         while (i < 4 && k != names[i]) ++i;
-        if (i == 4) return Status::Error("unknown padding side '" + k + "'");
+        if (i == 4) return Status::Error("unknown padding side '" + ShownValue::Of(k) + "'");
         if (Status s = FieldTraits<int>::Parse(v, *f[i], ctx); !s) return s;
     }
     return Status::Ok();

@@ -1,5 +1,6 @@
 #include "engine/ui/ui_registration.h"
 
+#include "engine/core/shown_value.h"
 #include "engine/scene/component_registry.h"
 #include "engine/ui/button.h"
 #include "engine/ui/canvas.h"
@@ -82,7 +83,7 @@ void RegisterUiComponents(ComponentRegistry& registry) {
                     if (Status s = FieldTraits<std::string>::Parse(j, name, ctx); !s) return s;
                     SpriteAtlas::Instance().Build();
                     if (!name.empty() && !SpriteAtlas::Instance().Find(name))
-                        return Status::Error("no sprite named '" + name + "'");
+                        return Status::Error("no sprite named '" + ShownValue::Of(name) + "'");
                     img.spriteName_ = name;
                     return Status::Ok();
                 })

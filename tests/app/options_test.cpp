@@ -71,7 +71,7 @@ TEST(OptionsTest, BadValuesAreRefusedWithOneLineSayingWhatIsWanted) {
         {{"--scene", ""}, "--scene must name a scene (got '')"},
         // A long or unprintable value is cut and escaped, so the message stays one short line.
         {{"--level", std::string(100, '7')},
-         "--level must be a whole number from 1 to 8 (got '" + std::string(40, '7') + "...')"},
+         "--level must be a whole number from 1 to 8 (got '" + std::string(80, '7') + "\u2026')"},
         {{"--level", "1\n\xff"}, "--level must be a whole number from 1 to 8 (got '1\\x0a\\xff')"},
         {{"--bogus"}, "The following argument was not expected: --bogus (see --help)"},
     };

@@ -12,6 +12,7 @@
 #include "engine/anim/animator_controller.h"
 #include "engine/core/json_parse.h"
 #include "engine/core/log.h"
+#include "engine/core/shown_value.h"
 #include "engine/nav/nav_mesh_surface.h"
 #include "engine/scene/component_registry.h"
 #include "engine/scene/engine.h"
@@ -69,7 +70,8 @@ bool EventsReachTheirReceivers(const engine::Template& t, const engine::Template
                 for (auto& c : receivers) reached = reached || engine::MethodRegistry::Has(*c, e.function);
                 if (reached) continue;
                 std::fprintf(stderr, "%s: %s: animation event '%s' of state '%s' has no receiver\n",
-                             t.file().c_str(), spec.jsonPath.c_str(), e.function.c_str(), state.name.c_str());
+                             t.file().c_str(), spec.jsonPath.c_str(), engine::ShownValue::Of(e.function).c_str(),
+                             engine::ShownValue::Of(state.name).c_str());
                 ok = false;
             }
     }

@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "engine/core/shown_value.h"
 #include "engine/storage/decimal.h"
 #include "rewardtasks/mmo_task_type.h"
 
@@ -9,10 +10,6 @@ namespace tools {
 namespace {
 
 using Kind = TableColumns::Kind;
-
-std::string Shown(const std::string& text) {
-    return text.size() > 40 ? text.substr(0, 40) + "..." : text;
-}
 
 std::string CellName(size_t row, size_t column) {
     std::string letters;
@@ -58,7 +55,7 @@ engine::Status TableColumns::Check(std::string_view className, const std::filesy
     bool headerMatches = true;
     for (size_t c = 0; c < columns.size(); ++c) {
         wanted += (c ? "," : "") + std::string(columns[c].name);
-        found += (c ? "," : "") + Shown(CellAt(rows[0], c));
+        found += (c ? "," : "") + engine::ShownValue::Of(CellAt(rows[0], c));
         if (CellAt(rows[0], c) != columns[c].name) headerMatches = false;
     }
     if (!headerMatches)
@@ -78,7 +75,7 @@ engine::Status TableColumns::Check(std::string_view className, const std::filesy
                 fault = "is not a task type";
             if (!fault.empty())
                 return engine::Status::Error(where + "cell " + CellName(r, c) + " (" + column.name + ") '" +
-                                             Shown(cell) + "' " + fault);
+                                             engine::ShownValue::Of(cell) + "' " + fault);
         }
     }
     return engine::Status::Ok();

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <string>
+#include <string_view>
 
 #include "engine/core/log_capture.h"
 #include "engine/scene/template.h"
@@ -158,11 +160,66 @@ TEST_F(TemplateTest, ContentErrorsAreReportedWithFileAndPathNeverCrash) {
     }
 }
 
+// A value the file gives is quoted cut short and with its control bytes escaped: an error stays one
+// short line whatever the file holds.
+TEST_F(TemplateTest, AContentErrorQuotesAHugeOrUnprintableValueCutAndEscaped) {
+    const std::string value = "\x01odd\n\x1b[2J" + std::string(size_t{1} << 20, 'v');
+    const std::string shown = "\\x01odd\\x0a\\x1b[2J";
+    using nlohmann::json;
+    const json holder = {{"type", "Holder"}};
+    auto component = [&](const char* field, json v) {
+        json c = holder;
+        c[field] = std::move(v);
+        return json{{"components", json::array({c})}}.dump();
+    };
+    const std::vector<std::pair<const char*, std::string>> cases = {
+        {"unknown key", json{{value, 1}}.dump()},
+        {"unknown type", json{{"components", json::array({json{{"type", value}}})}}.dump()},
+        {"unknown field", json{{"components", json::array({json{{"type", "Holder"}, {value, 1}}})}}.dump()},
+        {"unknown enum value", component("kind", value)},
+        {"broken object ref", component("target", value)},
+        {"broken ref in a list", component("route", json::array({value}))},
+        {"broken template ref", component("prefab", value)},
+        {"missing nested template", json{{"children", json::array({json{{"template", value}}})}}.dump()},
+        {"unknown layer", json{{"layer", value}}.dump()},
+        {"unterminated text", "{\"name\": \"" + std::string(size_t{1} << 20, 'v')},
+    };
+    int i = 0;
+    for (const auto& [what, text] : cases) {
+        SCOPED_TRACE(what);
+        const std::string path = "Huge/case" + std::to_string(i++);
+        WriteContent(path + ".json", text);
+        LogCapture capture;
+        const Template* t = Resources::Load(path);
+        EXPECT_EQ(t ? Instantiate(*t) : nullptr, nullptr);
+        const std::vector<LogCapture::Line> lines = capture.Lines();
+        ASSERT_EQ(lines.size(), 1u);
+        const std::string& line = lines[0].text;
+        EXPECT_LT(line.size(), 600u) << line.substr(0, 600);
+        EXPECT_NE(line.find(path), std::string::npos) << line;
+        EXPECT_EQ(std::count_if(line.begin(), line.end(), [](char c) { return c >= 0 && c < 0x20; }), 0)
+            << line;
+        if (std::string_view(what) != "unterminated text") {
+            EXPECT_NE(line.find(shown), std::string::npos) << line;
+        }
+        EXPECT_NE(line.find("\u2026"), std::string::npos) << line;
+    }
+}
+
 TEST_F(TemplateTest, CheckTemplateBuildsWithoutLifecycle) {
     WriteContent("Ok.json", R"({"components":[{"type":"Holder","count":2}]})");
     const Template* t = Resources::Load("Ok");
     ASSERT_NE(t, nullptr);
     EXPECT_TRUE(CheckTemplate(*t).ok());
+    EXPECT_EQ(scene().ObjectCount(), 0u);
+    // A check that looks at the objects sees them built, fields set, before they go.
+    int seen = -1;
+    EXPECT_TRUE(CheckTemplate(*t, [&](const std::vector<GameObject*>& roots) {
+                    ASSERT_EQ(roots.size(), 1u);
+                    const Holder* h = roots[0]->GetComponent<Holder>();
+                    seen = h ? h->count : 0;
+                }).ok());
+    EXPECT_EQ(seen, 2);
     EXPECT_EQ(scene().ObjectCount(), 0u);
 }
 
