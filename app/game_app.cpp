@@ -41,6 +41,8 @@ engine::Status GameApp::Boot(const Options& options) {
     wo.saveFolder = options.dataDir;
     wo.contentOverlay = options.contentOverlay;
     wo.logicalSize = {options.width, options.height};
+    if (options.windowWidth > 0 && options.windowHeight > 0)
+        wo.windowSize = glm::ivec2(options.windowWidth, options.windowHeight);
     wo.screenshotPath = options.screenshot;
     wo.frames = options.frames;
     wo.seed = options.seed;

@@ -19,6 +19,10 @@ struct Options {
     // A window run on the fixed 1/60 s a frame of headless runs, so that each frame carries a 60 Hz
     // frame's simulation whatever the machine's speed (benchmarks); not on the command line.
     bool fixedStep = false;
+    // A window's size in pixels, both above 0; otherwise the platform's default. Not on the command
+    // line (benchmarks at other window sizes).
+    int windowWidth = 0;
+    int windowHeight = 0;
     // A folder whose files take the place of the content's files of the same path (tests); not on
     // the command line.
     std::string contentOverlay;

@@ -138,6 +138,7 @@ engine::Status World::Build() {
         po.screenshotPath = options_.screenshotPath;
         po.frames = options_.frames > 0 ? options_.frames : 0;
         po.logical = options_.logicalSize;
+        if (options_.windowSize) po.window = *options_.windowSize;
         // The offscreen driver is chosen by a screenshot path; one is given even when the owner
         // writes its pictures itself.
         if (options_.display == WorldOptions::Display::Offscreen && po.screenshotPath.empty()) {

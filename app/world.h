@@ -65,6 +65,8 @@ struct WorldOptions {
     // (benchmarks of a start-up with warm caches); otherwise they are dropped at teardown.
     bool keepContentCache = false;
     glm::ivec2 logicalSize{1080, 1920};
+    // A window's size in pixels; unset: the platform's default.
+    std::optional<glm::ivec2> windowSize;
     // Offscreen and headless runs: the PNG written after `frames` presented frames (0: none).
     std::string screenshotPath;
     int frames = 0;

@@ -1,11 +1,12 @@
 // One frame of play on level 8 with the finger on the joystick: the player walking and turning round
 // a loop in the first room, the guards patrolling and looking about with their view fans, the camera,
-// the HUD. A window frame is the whole frame at the platform's default 540 x 960 window (SDL's
-// offscreen driver, GL on the software rasteriser, finished on the GPU before the clock stops); the
-// headless frame is the simulation and the UI's own work with the null renderer. Each frame steps the
-// fixed 1/60 s of a 60 Hz frame. frame_bench_window and frame_bench_headless are this file built
-// for each kind. budget_ratio is the mean frame over the 16.7 ms budget; process_cpu_ms is the CPU
-// of every thread of the process per frame.
+// the HUD. A window frame is the whole frame in a window (SDL's offscreen driver, GL on the software
+// rasteriser with its default thread count for the window's size, finished on the GPU before the
+// clock stops): frame_bench_window at the platform's default 540 x 960, frame_bench_window_1080x1920
+// at the game's full logical resolution. The headless frame (frame_bench_headless) is the simulation
+// and the UI's own work with the null renderer. Each frame steps the fixed 1/60 s of a 60 Hz frame.
+// budget_ratio is the mean frame over the 16.7 ms budget; process_cpu_ms is the CPU of every thread
+// of the process per frame.
 #include <benchmark/benchmark.h>
 
 #include <time.h>
@@ -21,8 +22,14 @@
 namespace bench {
 namespace {
 
-// FRAME_BENCH_WINDOW: 1 for the window's frame, 0 for the headless one.
+// FRAME_BENCH_WINDOW: 1 for the window's frame, 0 for the headless one; FRAME_BENCH_WINDOW_SIZE the
+// window's width and height.
 constexpr bool kWindow = FRAME_BENCH_WINDOW;
+#ifdef FRAME_BENCH_WINDOW_SIZE
+constexpr int kWindowSize[2] = {FRAME_BENCH_WINDOW_SIZE};
+#else
+constexpr int kWindowSize[2] = {540, 960};
+#endif
 
 using Clock = std::chrono::steady_clock;
 
@@ -44,8 +51,8 @@ PlaySession* Session(std::string& error) {
     }
     engine::Log::SetMinLevel(engine::LogLevel::Error);
     auto s = std::make_unique<PlaySession>();
-    if (!s->Boot({.window = kWindow}, bootError) || !s->WaitForMainScreen(bootError) ||
-        !s->StartPlay(bootError)) {
+    if (!s->Boot({.window = kWindow, .windowSize = {kWindowSize[0], kWindowSize[1]}}, bootError) ||
+        !s->WaitForMainScreen(bootError) || !s->StartPlay(bootError)) {
         error = bootError;
         return nullptr;
     }

@@ -73,6 +73,8 @@ bool PlaySession::Boot(const Setup& setup, std::string& error) {
     options.dataDir = save_.string();
     options.seed = setup.seed;
     options.level = setup.level;
+    options.windowWidth = setup.windowSize.x;
+    options.windowHeight = setup.windowSize.y;
     app_ = std::make_unique<app::GameApp>();
     if (engine::Status s = app_->Boot(options); !s) {
         error = "boot failed: " + s.message();

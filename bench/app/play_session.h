@@ -24,9 +24,10 @@ namespace bench {
 class PlaySession {
   public:
     struct Setup {
-        // A window at the platform's default size (540 x 960) on SDL's offscreen driver, drawn by the
-        // GL backend; otherwise headless (null renderer, no sound).
+        // A window of `windowSize` on SDL's offscreen driver, drawn by the GL backend; otherwise
+        // headless (null renderer, no sound).
         bool window = false;
+        glm::ivec2 windowSize{540, 960};
         int level = 8;
         uint64_t seed = 1;
     };
