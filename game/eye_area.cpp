@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/physics/physics.h"
+#include "engine/render/fan_triangles.h"
 #include "engine/render/mesh.h"
 #include "engine/render/mesh_filter.h"
 #include "engine/render/mesh_renderer.h"
@@ -36,29 +37,16 @@ void EyeArea::Start() {
         localDirs_[static_cast<size_t>(i)] = rayTurns_[static_cast<size_t>(i)] * math::Forward();
         mVertices[static_cast<size_t>(i) + 1] = localDirs_[static_cast<size_t>(i)] * Radius;
     }
-    mTriangles.clear();
-    for (int i = 1; i < Num; ++i) {
-        // Wound so that the fan faces up (the mesh is drawn from one side only).
-        mTriangles.push_back(0);
-        mTriangles.push_back(static_cast<uint32_t>(i));
-        mTriangles.push_back(static_cast<uint32_t>(i + 1));
-    }
     const int nearRays = NearRadius > 0 ? 2 * (std::max(NearNum, 1) + 1) : 0;
     nearDirs_.resize(static_cast<size_t>(nearRays));
     nearTurns_.resize(static_cast<size_t>(nearRays));
     nearRayDirs_.resize(static_cast<size_t>(nearRays));
     nearLengths_.resize(static_cast<size_t>(nearRays));
     mNearVertices.assign(nearRays > 0 ? static_cast<size_t>(nearRays) + 1 : 0, vec3(0));
-    const uint32_t nearCentre = static_cast<uint32_t>(mVertices.size());
     for (int i = 0; i < nearRays; ++i) {
         nearTurns_[static_cast<size_t>(i)] = math::AngleAxis(nearRayAngle(i), math::Up());
         nearDirs_[static_cast<size_t>(i)] = nearTurns_[static_cast<size_t>(i)] * math::Forward();
         mNearVertices[static_cast<size_t>(i) + 1] = nearDirs_[static_cast<size_t>(i)] * NearRadius;
-        const bool wedgeStart = i == 0 || i == nearRays / 2;
-        if (wedgeStart) continue;
-        mTriangles.push_back(nearCentre);
-        mTriangles.push_back(nearCentre + static_cast<uint32_t>(i));
-        mTriangles.push_back(nearCentre + static_cast<uint32_t>(i) + 1);
     }
     mWorldScale = getScale();
     if (engine::MeshFilter* f = filter_.get()) {
@@ -69,7 +57,7 @@ void EyeArea::Start() {
             std::vector<engine::Color> colors(mVertices.size(), engine::Color(1));
             colors.resize(mVertices.size() + mNearVertices.size(), engine::Color(1, 1, 1, NearAlpha));
             mMesh->SetColors(std::move(colors));
-            mMesh->SetTriangles(mTriangles);
+            uploadTriangles();
             mMesh->RecalculateNormals();
         }
     } else {
@@ -96,7 +84,7 @@ void EyeArea::Update() {
     RaysCast += static_cast<uint64_t>(Num) + nearDirs_.size();
     if (mMesh) {
         uploadMesh();
-        mMesh->MarkChanged();
+        uploadTriangles();
     }
     if (greenPending_ && engine::Time::time() >= redUntil_) {
         greenPending_ = false;
@@ -120,6 +108,20 @@ void EyeArea::uploadMesh() {
         mMesh->MutableVertices() = meshVertices_;
     else
         mMesh->SetVertices(meshVertices_);
+}
+
+void EyeArea::uploadTriangles() {
+    // The cone from vertex 0 over its rays; each near-field wedge from the near centre over its own.
+    mTriangles.clear();
+    engine::AppendFanTriangles(meshVertices_, 0, 1, static_cast<uint32_t>(Num), mTriangles);
+    if (!mNearVertices.empty()) {
+        const uint32_t centre = static_cast<uint32_t>(mVertices.size());
+        const uint32_t perWedge = static_cast<uint32_t>(nearDirs_.size() / 2);
+        engine::AppendFanTriangles(meshVertices_, centre, centre + 1, centre + perWedge, mTriangles);
+        engine::AppendFanTriangles(meshVertices_, centre, centre + perWedge + 1, centre + 2 * perWedge,
+                                   mTriangles);
+    }
+    mMesh->SetTriangles(mTriangles);
 }
 
 void EyeArea::OnFindPlayer() {

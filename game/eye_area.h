@@ -55,6 +55,7 @@ class EyeArea : public engine::Component {
     void setColor(const engine::Color& c);
     float nearRayAngle(int i) const;
     void uploadMesh();
+    void uploadTriangles();
 
     engine::Mesh* mMesh = nullptr;  // owned by the mesh filter
     engine::Ref<engine::MeshFilter> filter_;
