@@ -6,8 +6,8 @@
 #include <map>
 
 #include "engine/core/json_parse.h"
-#include "engine/core/shown_value.h"
 #include "engine/core/log.h"
+#include "engine/core/shown_value.h"
 #include "engine/scene/resources.h"
 
 namespace engine {
@@ -28,9 +28,11 @@ std::string_view Trim(std::string_view s) {
 }
 
 Status UnknownFields(const json& j, std::initializer_list<const char*> known, const std::string& where) {
-    for (const auto& [name, v] : j.items())
+    for (const auto& item : j.items()) {
+        const std::string& name = item.key();
         if (std::none_of(known.begin(), known.end(), [&](const char* k) { return name == k; }))
             return Status::Error(where + ": unknown field '" + ShownValue::Of(name) + "'");
+    }
     return Status::Ok();
 }
 
@@ -75,7 +77,8 @@ static Status ParseCondition(const AnimatorController& c, std::string_view text,
     const AnimatorParameter& p = c.parameters()[static_cast<size_t>(out.parameter)];
     if (!hasOp) {
         if (p.type != AnimatorParameterType::Bool)
-            return Status::Error(quoted + ": '" + ShownValue::Of(p.name) + "' is not a bool; compare it with a value");
+            return Status::Error(quoted + ": '" + ShownValue::Of(p.name) +
+                                 "' is not a bool; compare it with a value");
         out.op = Op::Equal;
         out.threshold = negated ? 0 : 1;
         return Status::Ok();
@@ -182,8 +185,8 @@ Result<std::shared_ptr<const AnimatorController>> AnimatorController::Parse(cons
                 p.type = AnimatorParameterType::Float;
                 p.defaultValue = v.get<float>();
             } else {
-                return fail(
-                    Status::Error("parameters." + ShownValue::Of(name) + ": expected 0 (int), 0.0 (float) or false (bool)"));
+                return fail(Status::Error("parameters." + ShownValue::Of(name) +
+                                          ": expected 0 (int), 0.0 (float) or false (bool)"));
             }
             c->parameters_.push_back(std::move(p));
         }
@@ -205,7 +208,8 @@ Result<std::shared_ptr<const AnimatorController>> AnimatorController::Parse(cons
         if (c->FindState(state.name) >= 0)
             return fail(Status::Error(where + ": a second state '" + ShownValue::Of(state.name) + "'"));
         state.clip.name = state.name;
-        if (Status st = ParseClip(s, state.clip, "state '" + ShownValue::Of(state.name) + "'"); !st) return fail(st);
+        if (Status st = ParseClip(s, state.clip, "state '" + ShownValue::Of(state.name) + "'"); !st)
+            return fail(st);
         c->states_.push_back(std::move(state));
     }
 
@@ -276,7 +280,9 @@ Result<std::shared_ptr<const AnimatorController>> AnimatorController::TryLoad(co
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     std::optional<std::string> text = Resources::LoadText(path);
-    if (!text) return Status::Error("missing animator controller '" + ShownValue::Of(path) + "' under the content roots");
+    if (!text)
+        return Status::Error("missing animator controller '" + ShownValue::Of(path) +
+                             "' under the content roots");
     json j;
     std::string parseError;
     if (!ParseJsonBounded(*text, j, parseError))

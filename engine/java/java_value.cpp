@@ -2,6 +2,8 @@
 
 namespace engine {
 
+const std::vector<JavaValue> kNoJavaArgs;
+
 JavaValue::JavaValue(const char* v) {
     if (!v) return;
     kind_ = Kind::Text;
