@@ -92,6 +92,8 @@ void GameManager::LoadLevel(int level) {
     engine::GameObject* go = engine::Instantiate(*t);
     if (!go) return;
     mCurLevel = go;
+    // Smoke runs and soaks read this line to know the level is in play.
+    Log::Info("GameManager: level ", level, " loaded (", path, ")");
     const LevelCamera* framing = go->GetComponentInChildren<LevelCamera>(true);
     if (CameraFollow* cam = CameraFollow::Instance.get())
         cam->ToMainPose(framing ? &framing->transform() : nullptr);
