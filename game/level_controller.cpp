@@ -60,7 +60,8 @@ void LevelController::spawnPlayer() {
                        paths::kPlayerInfix + SkinManager::Instance().CurSkin();
     const engine::Template* t = engine::Resources::Load(path);
     if (!t) {
-        Log::Error("LevelController on ", name(), ": no player template '", engine::ShownValue::Of(path), "'");
+        Log::Error("LevelController on ", name(), ": no player template '", engine::ShownValue::Of(path),
+                   "'");
         return;
     }
     GameObject* model = engine::Instantiate(*t);

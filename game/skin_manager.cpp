@@ -52,7 +52,8 @@ const std::pair<std::string, bool>* SkinManager::FindEntry(const std::string& na
 
 bool SkinManager::AddToCatalogue(const std::string& name, bool unlocked) {
     if (FindEntry(name)) {
-        Log::Warning("SkinManager: skin '", engine::ShownValue::Of(name), "' listed twice; the first entry is kept");
+        Log::Warning("SkinManager: skin '", engine::ShownValue::Of(name),
+                     "' listed twice; the first entry is kept");
         return false;
     }
     unlockIndex_[name] = UnlockMap.size();
@@ -94,7 +95,8 @@ void SkinManager::LoadAsset() {
             continue;
         }
         if (SkinConfigs.count(name)) {
-            Log::Error("SkinManager: ", at, ": skin '", engine::ShownValue::Of(name), "' listed twice; the first entry is kept");
+            Log::Error("SkinManager: ", at, ": skin '", engine::ShownValue::Of(name),
+                       "' listed twice; the first entry is kept");
             continue;
         }
         SkinConfigs.emplace(name, skin);
@@ -117,7 +119,8 @@ bool SkinManager::LoadStored(const std::string& text) {
                 entry.substr(dash + 1, end == std::string::npos ? std::string::npos : end - dash - 1));
         }
         if (dash == std::string::npos || dash == 0 || !flag) {
-            Log::Error("SkinManager: stored unlock entry '", engine::ShownValue::Of(entry), "' is malformed; skipped");
+            Log::Error("SkinManager: stored unlock entry '", engine::ShownValue::Of(entry),
+                       "' is malformed; skipped");
             continue;
         }
         AddToCatalogue(entry.substr(0, dash), *flag);

@@ -81,7 +81,8 @@ std::optional<nlohmann::json> Analytics::jsonObjectFromJava(const engine::JavaOb
     nlohmann::json j;
     std::string parseError;
     if (!engine::ParseJsonBounded(*text, j, parseError) || !j.is_object()) {
-        engine::Log::Error("Analytics: the native JSON object's text does not parse: ", engine::ShownValue::Of(*text, 200));
+        engine::Log::Error("Analytics: the native JSON object's text does not parse: ",
+                           engine::ShownValue::Of(*text, 200));
         return std::nullopt;
     }
     return j;

@@ -48,7 +48,8 @@ engine::LocalDateTime NBGUtils::GetDateTimeFromPlayerPrefs(const std::string& _k
     const std::string text = GetPlayerPrefsStringByKey(_key, kBlankText);
     if (text.empty()) return engine::LocalDateTime{};
     if (std::optional<engine::LocalDateTime> date = engine::Calendar::ParseIso8601(text)) return *date;
-    NBGDebugger::LogError("the stored date '" + engine::ShownValue::Of(text) + "' of " + PrefixedKey(_key) + " is no date");
+    NBGDebugger::LogError("the stored date '" + engine::ShownValue::Of(text) + "' of " + PrefixedKey(_key) +
+                          " is no date");
     return engine::LocalDateTime{};
 }
 

@@ -279,9 +279,9 @@ bool Animator::Step(Track& track, double by) {
             if (at > hi) break;
             if (inclusive ? at < lo : at <= lo) continue;
             if (MethodRegistry::CallOnObject(gameObject(), e.function) == 0)
-                ReportOnce("event:" + e.function, "animation event '" + ShownValue::Of(e.function) + "' of state '" +
-                                                      ShownValue::Of(stateName) + "' has no receiver on '" +
-                                                      gameObject().name() + "'");
+                ReportOnce("event:" + e.function, "animation event '" + ShownValue::Of(e.function) +
+                                                      "' of state '" + ShownValue::Of(stateName) +
+                                                      "' has no receiver on '" + gameObject().name() + "'");
             if (!self.alive() || generation_ != generation || !isActiveAndEnabled()) return false;
         }
     }

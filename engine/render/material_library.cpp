@@ -3,8 +3,8 @@
 #include <map>
 
 #include "engine/core/json_parse.h"
-#include "engine/core/shown_value.h"
 #include "engine/core/log.h"
+#include "engine/core/shown_value.h"
 #include "engine/scene/resources.h"
 
 namespace engine {
@@ -29,7 +29,8 @@ Result<std::shared_ptr<Material>> MaterialLibrary::FromJson(const nlohmann::json
         if (!it->is_string()) return Status::Error(where + ": shader: expected a name");
         shader = Shader::Find(it->get<std::string>());
         if (!shader)
-            return Status::Error(where + ": unknown shader '" + ShownValue::Of(it->get_ref<const std::string&>()) + "'");
+            return Status::Error(where + ": unknown shader '" +
+                                 ShownValue::Of(it->get_ref<const std::string&>()) + "'");
     }
     auto m = std::make_shared<Material>(shader);
     m->name = name;
@@ -90,7 +91,9 @@ Status FieldTraits<std::shared_ptr<Material>>::Parse(const nlohmann::json& j, st
     }
     if (j.is_string()) {
         out = MaterialLibrary::Load(j.get<std::string>());
-        if (!out) return Status::Error("material '" + ShownValue::Of(j.get_ref<const std::string&>()) + "' could not be loaded");
+        if (!out)
+            return Status::Error("material '" + ShownValue::Of(j.get_ref<const std::string&>()) +
+                                 "' could not be loaded");
         return Status::Ok();
     }
     auto m = MaterialLibrary::FromJson(j, "inline");

@@ -11,7 +11,8 @@ void MeshFilter::Awake() {
     if (shared_ || primitive.empty()) return;
     shared_ = Primitives::Find(primitive);
     if (!shared_)
-        Log::Error("MeshFilter on '", gameObject().name(), "': unknown primitive '", ShownValue::Of(primitive), "'");
+        Log::Error("MeshFilter on '", gameObject().name(), "': unknown primitive '",
+                   ShownValue::Of(primitive), "'");
 }
 
 Mesh* MeshFilter::mesh() {

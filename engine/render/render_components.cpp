@@ -72,7 +72,8 @@ void RegisterRenderComponents(ComponentRegistry& registry) {
             PrimitiveType type;
             if (!j.is_string()) return Status::Error("expected a primitive's name");
             if (!Primitives::Parse(j.get<std::string>(), type))
-                return Status::Error("'" + ShownValue::Of(j.get_ref<const std::string&>()) + "' is no primitive");
+                return Status::Error("'" + ShownValue::Of(j.get_ref<const std::string&>()) +
+                                     "' is no primitive");
             f.primitive = j.get<std::string>();
             return Status::Ok();
         });

@@ -190,7 +190,8 @@ Status FieldTraits<TemplateRef>::Parse(const json& j, TemplateRef& out, FieldCon
     }
     if (!j.is_string()) return Status::Error("expected a template path");
     std::string path = j.get<std::string>();
-    if (!Resources::Exists(path)) return Status::Error("broken reference: no template '" + ShownValue::Of(path) + "'");
+    if (!Resources::Exists(path))
+        return Status::Error("broken reference: no template '" + ShownValue::Of(path) + "'");
     out = TemplateRef(path);
     return Status::Ok();
 }

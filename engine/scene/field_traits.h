@@ -135,7 +135,9 @@ struct FieldTraits<Ref<T>> {
             } else {
                 Component* c =
                     FirstComponentOfType(*go, [](Component* c) { return dynamic_cast<T*>(c) != nullptr; });
-                if (!c) return Status::Error("object '" + ShownValue::Of(path) + "' has no component of the field's type");
+                if (!c)
+                    return Status::Error("object '" + ShownValue::Of(path) +
+                                         "' has no component of the field's type");
                 *target = Ref<T>(static_cast<T*>(c));
             }
             return Status::Ok();

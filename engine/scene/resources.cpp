@@ -76,7 +76,8 @@ Result<const Template*> Resources::TryLoad(const std::string& path) {
     fs::path file = FindFile(path, {".json"});
     if (file.empty()) {
         const std::string shown = ShownValue::Of(path);
-        return Status::Error("missing template '" + shown + "' (no " + shown + ".json under the content roots)");
+        return Status::Error("missing template '" + shown + "' (no " + shown +
+                             ".json under the content roots)");
     }
     std::optional<std::string> text = ReadFile(file);
     if (!text) return Status::Error(file.string() + ": cannot be read");

@@ -30,7 +30,8 @@ struct ErrorSax : nlohmann::json_sax<json> {
     bool parse_error(std::size_t position, const std::string&,
                      const nlohmann::detail::exception& ex) override {
         // The parser's text quotes the last token read, which may be the whole file.
-        message = "JSON syntax error at byte " + std::to_string(position) + ": " + ShownValue::Of(ex.what(), 200);
+        message =
+            "JSON syntax error at byte " + std::to_string(position) + ": " + ShownValue::Of(ex.what(), 200);
         return false;
     }
 };

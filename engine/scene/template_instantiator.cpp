@@ -87,7 +87,9 @@ Status TemplateInstantiator::BuildNode(const TemplateNode& node, Transform* pare
             long n = std::strtol(node.layer->c_str(), &end, 10);
             if (end && *end == '\0' && !node.layer->empty() && n >= 0 && n < 32) layer = static_cast<int>(n);
         }
-        if (layer < 0) return Err(scope, node.jsonPath + ".layer", "unknown layer '" + ShownValue::Of(*node.layer) + "'");
+        if (layer < 0)
+            return Err(scope, node.jsonPath + ".layer",
+                       "unknown layer '" + ShownValue::Of(*node.layer) + "'");
         go->layer_ = layer;
     }
     Transform& t = go->transform();
@@ -107,7 +109,8 @@ Status TemplateInstantiator::ApplyComponents(GameObject& go, const std::vector<C
                                              Scope& scope, bool create) {
     for (const ComponentSpec& spec : specs) {
         const ComponentRegistry::TypeInfo* type = registry_.Find(spec.type);
-        if (!type) return Err(scope, spec.jsonPath, "unknown component type '" + ShownValue::Of(spec.type) + "'");
+        if (!type)
+            return Err(scope, spec.jsonPath, "unknown component type '" + ShownValue::Of(spec.type) + "'");
         Component* c = nullptr;
         if (create) {
             if (!type->create) return Err(scope, spec.jsonPath, "'" + spec.type + "' cannot be created");
@@ -136,7 +139,8 @@ Status TemplateInstantiator::ApplyComponents(GameObject& go, const std::vector<C
                             other && std::string_view(other) == kind)
                             return Err(
                                 scope, spec.jsonPath,
-                                "'" + spec.type + "' would be a second " + kind + " on '" + ShownValue::Of(go.name()) +
+                                "'" + spec.type + "' would be a second " + kind + " on '" +
+                                    ShownValue::Of(go.name()) +
                                     "', which carries one already; only one is drawn: give it a node of "
                                     "its own");
                 c = go.AddComponent(std::move(made), type->hooks);

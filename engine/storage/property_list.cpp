@@ -66,7 +66,8 @@ class Reader {
             return;
         }
         if (name != "string" && name != "integer" && name != "real" && name != "true" && name != "false") {
-            Log::Warning(source_, ": '", ShownValue::Of(key_), "' holds a <", ShownValue::Of(name), ">, which is skipped");
+            Log::Warning(source_, ": '", ShownValue::Of(key_), "' holds a <", ShownValue::Of(name),
+                         ">, which is skipped");
             skipUntil_ = depth_;
             haveKey_ = false;
         }
@@ -95,11 +96,13 @@ class Reader {
             if (auto v = Number<int64_t>(text_))
                 Store(*v);
             else
-                Log::Warning(source_, ": '", ShownValue::Of(key_), "' holds the integer '", ShownValue::Of(text_), "', which is skipped");
+                Log::Warning(source_, ": '", ShownValue::Of(key_), "' holds the integer '",
+                             ShownValue::Of(text_), "', which is skipped");
         } else if (auto v = Number<double>(text_)) {
             Store(*v);
         } else {
-            Log::Warning(source_, ": '", ShownValue::Of(key_), "' holds the real '", ShownValue::Of(text_), "', which is skipped");
+            Log::Warning(source_, ": '", ShownValue::Of(key_), "' holds the real '", ShownValue::Of(text_),
+                         "', which is skipped");
         }
     }
 
@@ -114,7 +117,8 @@ class Reader {
                                  std::to_string(XML_GetCurrentLineNumber(parser_)) + ": " +
                                  XML_ErrorString(XML_GetErrorCode(parser_)));
         if (dictDepth_ == 0) return Status::Error(std::string(source_) + ": the root holds no dictionary");
-        if (haveKey_) return Status::Error(std::string(source_) + ": key '" + ShownValue::Of(key_) + "' has no value");
+        if (haveKey_)
+            return Status::Error(std::string(source_) + ": key '" + ShownValue::Of(key_) + "' has no value");
         return std::move(entries_);
     }
 

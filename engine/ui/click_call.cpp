@@ -1,6 +1,7 @@
 #include "engine/ui/click_call.h"
 
 #include "engine/core/log.h"
+#include "engine/core/shown_value.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/method_registry.h"
 #include "engine/ui/button.h"
@@ -26,8 +27,8 @@ void ClickCall::Call() {
         return;
     }
     if (MethodRegistry::CallOnObject(*go, method) == 0)
-        Log::Error("ClickCall on '", gameObject().name(), "': '", go->name(), "' has no method '", method,
-                   "'");
+        Log::Error("ClickCall on '", gameObject().name(), "': '", go->name(), "' has no method '",
+                   ShownValue::Of(method), "'");
 }
 
 }  // namespace engine

@@ -70,7 +70,8 @@ bool EventsReachTheirReceivers(const engine::Template& t, const engine::Template
                 for (auto& c : receivers) reached = reached || engine::MethodRegistry::Has(*c, e.function);
                 if (reached) continue;
                 std::fprintf(stderr, "%s: %s: animation event '%s' of state '%s' has no receiver\n",
-                             t.file().c_str(), spec.jsonPath.c_str(), engine::ShownValue::Of(e.function).c_str(),
+                             t.file().c_str(), spec.jsonPath.c_str(),
+                             engine::ShownValue::Of(e.function).c_str(),
                              engine::ShownValue::Of(state.name).c_str());
                 ok = false;
             }

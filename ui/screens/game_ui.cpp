@@ -5,6 +5,7 @@
 #include <cmath>
 
 #include "engine/core/log.h"
+#include "engine/core/shown_value.h"
 #include "engine/input/floating_joystick.h"
 #include "engine/render/camera.h"
 #include "engine/render/screen.h"
@@ -366,7 +367,7 @@ int GameUI::counterValue(GameObject* counter) const {
     int value = 0;
     auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
     if (ec != std::errc() || end != s.data() + s.size()) {
-        Log::Error("GameUI: the counter '", counter->name(), "' shows '", s,
+        Log::Error("GameUI: the counter '", counter->name(), "' shows '", engine::ShownValue::Of(s),
                    "', not a whole number; 0 is used");
         return 0;
     }
