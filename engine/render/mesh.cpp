@@ -35,6 +35,19 @@ std::vector<uint32_t> Mesh::TakeReleased() {
     return out;
 }
 
+const Mesh::Bounds& Mesh::bounds() const {
+    if (boundsVersion_ == version_) return bounds_;
+    boundsVersion_ = version_;
+    bounds_ = {};
+    if (vertices_.empty()) return bounds_;
+    bounds_.min = bounds_.max = vertices_[0];
+    for (const vec3& v : vertices_) {
+        bounds_.min = glm::min(bounds_.min, v);
+        bounds_.max = glm::max(bounds_.max, v);
+    }
+    return bounds_;
+}
+
 void Mesh::SetVertices(std::vector<vec3> v) {
     vertices_ = std::move(v);
     ++version_;

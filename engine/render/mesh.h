@@ -40,6 +40,12 @@ class Mesh {
     const std::vector<uint32_t>& triangles() const { return indices_; }
     const std::vector<SubMesh>& subMeshes() const { return subMeshes_; }
     int vertexCount() const { return static_cast<int>(vertices_.size()); }
+    struct Bounds {
+        vec3 min{0}, max{0};
+    };
+    // The vertices' axis-aligned box in the mesh's own space (a point at the origin without
+    // vertices), computed again on the first call after a change.
+    const Bounds& bounds() const;
 
     void SetVertices(std::vector<vec3> v);
     void SetNormals(std::vector<vec3> n);
@@ -74,6 +80,8 @@ class Mesh {
     std::vector<uint32_t> indices_;
     std::vector<SubMesh> subMeshes_;
     std::vector<BlendShape> blendShapes_;
+    mutable Bounds bounds_;
+    mutable uint64_t boundsVersion_ = 0;  // the version bounds_ was taken at
 };
 
 }  // namespace engine

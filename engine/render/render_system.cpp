@@ -1,6 +1,7 @@
 #include "engine/render/render_system.h"
 
 #include <algorithm>
+#include <cmath>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -20,6 +21,40 @@ namespace engine {
 namespace {
 RenderSystem* g_current = nullptr;
 uint64_t g_nextSerial = 1;
+
+// The six planes of a view's clip volume, each facing in and of unit normal; none for a projection
+// that flattens the view.
+class ViewVolume {
+  public:
+    explicit ViewVolume(const glm::mat4& viewProj) {
+        const glm::mat4 rows = glm::transpose(viewProj);
+        const glm::vec4 sides[6] = {rows[3] + rows[0], rows[3] - rows[0], rows[3] + rows[1],
+                                    rows[3] - rows[1], rows[3] + rows[2], rows[3] - rows[2]};
+        for (const glm::vec4& p : sides) {
+            const float len = glm::length(vec3(p));
+            if (!(len > 0) || !std::isfinite(len)) return;  // nothing is left out
+        }
+        for (int i = 0; i < 6; ++i) planes_[i] = sides[i] / glm::length(vec3(sides[i]));
+        valid_ = true;
+    }
+
+    // The mesh under `model` lies wholly outside the volume (tested on a sphere round its bounds).
+    bool Excludes(const Mesh::Bounds& b, const glm::mat4& model) const {
+        if (!valid_) return false;
+        const vec3 centre = vec3(model * glm::vec4((b.min + b.max) * 0.5f, 1.0f));
+        const float scale =
+            std::max({glm::length(vec3(model[0])), glm::length(vec3(model[1])), glm::length(vec3(model[2]))});
+        const float radius = glm::length(b.max - b.min) * 0.5f * scale;
+        if (!std::isfinite(radius) || !std::isfinite(centre.x + centre.y + centre.z)) return false;
+        for (const glm::vec4& p : planes_)
+            if (glm::dot(vec3(p), centre) + p.w < -radius) return true;
+        return false;
+    }
+
+  private:
+    glm::vec4 planes_[6]{};
+    bool valid_ = false;
+};
 }  // namespace
 
 RenderSystem::RenderSystem(Renderer& backend)
@@ -45,12 +80,15 @@ void RenderSystem::CollectItems(const Camera& camera, std::vector<DrawItem>& opa
     transparent.clear();
     const vec3 camPos = camera.transform().position();
     const uint32_t mask = camera.cullingMask;
+    // Meshes out of the camera's view are left out: a software rasteriser pays for every vertex.
+    const ViewVolume view(camera.projectionMatrix() * camera.viewMatrix());
     for (MeshRenderer* r : MeshRenderer::All()) {
         const GameObject& go = r->gameObject();
         if (!go.activeInHierarchy() || !(mask & (1u << (go.layer() & 31)))) continue;
         const Mesh* mesh = r->DrawnMesh();
         if (!mesh || mesh->subMeshes().empty() || r->sharedMaterials.empty()) continue;
         glm::mat4 model = r->transform().localToWorld();
+        if (view.Excludes(mesh->bounds(), model)) continue;
         float dist = glm::distance(vec3(model[3]), camPos);
         int subCount = static_cast<int>(mesh->subMeshes().size());
         for (int i = 0; i < static_cast<int>(r->sharedMaterials.size()); ++i) {

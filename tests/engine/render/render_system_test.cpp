@@ -2,7 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/render/camera.h"
+#include "engine/render/material.h"
+#include "engine/render/mesh_filter.h"
+#include "engine/render/mesh_renderer.h"
 #include "engine/render/null_renderer.h"
+#include "engine/render/primitives.h"
+#include "engine/render/screen.h"
+#include "engine/scene/engine.h"
+#include "engine/scene/game_object.h"
 
 namespace engine {
 namespace {
@@ -45,6 +53,78 @@ TEST(RenderSystemBuildMemory, AWarmUpAllAtOnceGivesItBackAfterEachStepAndFramesA
     EXPECT_EQ(backend.releases, RenderSystem::WarmUpStepCount());
     for (int i = 0; i < 3; ++i) render.DrawScene();
     EXPECT_EQ(backend.releases, RenderSystem::WarmUpStepCount());
+}
+
+// A camera at the origin looking along +Z (60 degrees tall, 1080 x 1920, 0.3 to 100 m) and one box per
+// case: a mesh is left out only when all of it lies outside the view.
+TEST(RenderSystemCulling, OnlyMeshesWhollyOutsideTheViewAreLeftOut) {
+    Engine engine;
+    Screen::SetLogicalSize({1080, 1920});
+    NullRenderer backend;
+    RenderSystem render(backend);
+    Camera* cam = CreateGameObject("camera")->AddComponent<Camera>();
+    cam->fieldOfView = 60;
+    cam->nearClipPlane = 0.3f;
+    cam->farClipPlane = 100;
+    struct Case {
+        const char* name;
+        vec3 position, scale;
+        bool drawn;
+    };
+    // At 10 m the view is 5.77 m either side of the centre line vertically, 3.25 m across.
+    const Case cases[] = {
+        {"ahead", {0, 0, 10}, vec3(1), true},
+        {"behind the camera", {0, 0, -10}, vec3(1), false},
+        {"off to the right", {8, 0, 10}, vec3(1), false},
+        {"below the view", {0, -9, 10}, vec3(1), false},
+        {"past the far plane", {0, 0, 110}, vec3(1), false},
+        {"across the near plane", {0, 0, 0.1f}, vec3(1), true},
+        {"centred off to the right, reaching in", {8, 0, 10}, {10, 1, 1}, true},
+        {"reaching in from behind", {0, 0, -10}, {1, 1, 25}, true},
+        {"at the corner, its edge inside", {3.6f, 6.1f, 10}, vec3(1), true},
+    };
+    auto material = Material::Create("Standard");
+    std::vector<MeshRenderer*> renderers;
+    for (const Case& c : cases) {
+        GameObject* go = CreateGameObject(c.name);
+        go->transform().SetPosition(c.position);
+        go->transform().SetLocalScale(c.scale);
+        go->AddComponent<MeshFilter>()->SetSharedMesh(Primitives::Get(PrimitiveType::Box));
+        MeshRenderer* r = go->AddComponent<MeshRenderer>();
+        r->SetSharedMaterial(material);
+        renderers.push_back(r);
+    }
+    std::vector<DrawItem> opaque, transparent;
+    render.CollectItems(*cam, opaque, transparent);
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const glm::mat4 model = renderers[i]->transform().localToWorld();
+        const bool drawn =
+            std::any_of(opaque.begin(), opaque.end(), [&](const DrawItem& d) { return d.model == model; });
+        EXPECT_EQ(drawn, cases[i].drawn) << cases[i].name;
+    }
+}
+
+// A mesh rewritten in place (a view fan) is culled by where its vertices are now.
+TEST(RenderSystemCulling, AChangedMeshIsTestedWhereItsVerticesAreNow) {
+    Engine engine;
+    Screen::SetLogicalSize({1080, 1920});
+    NullRenderer backend;
+    RenderSystem render(backend);
+    Camera* cam = CreateGameObject("camera")->AddComponent<Camera>();
+    GameObject* go = CreateGameObject("fan");
+    go->transform().SetPosition({0, 0, 10});
+    auto mesh = std::make_shared<Mesh>();
+    mesh->SetVertices({{40, 0, 0}, {41, 0, 0}, {40, 0, 1}});
+    mesh->SetTriangles({0, 1, 2});
+    go->AddComponent<MeshFilter>()->SetMesh(mesh);
+    go->AddComponent<MeshRenderer>()->SetSharedMaterial(Material::Create("Unlit/Transparent"));
+    std::vector<DrawItem> opaque, transparent;
+    render.CollectItems(*cam, opaque, transparent);
+    EXPECT_TRUE(transparent.empty()) << "40 m off to the side";
+    mesh->MutableVertices() = {{0, 0, 0}, {1, 0, 0}, {0, 0, 1}};
+    mesh->MarkChanged();
+    render.CollectItems(*cam, opaque, transparent);
+    EXPECT_EQ(transparent.size(), 1u) << "moved in front of the camera";
 }
 
 }  // namespace
