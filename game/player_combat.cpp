@@ -179,6 +179,13 @@ void PlayerController::RifleShoot() {
 }
 
 void PlayerController::shoot(WeaponType weapon) {
+    if (CurWeaponState != weapon) {
+        // The weapon bar switched weapons between the strike's start and its shot: the strike went
+        // with the weapon that left the hand, so nothing fires from the new one and nothing is spent.
+        engine::Log::Debug("PlayerController: a shot after a switch to another weapon; nothing fired");
+        toIdle();
+        return;
+    }
     mLastStruck = mTarget;
     BaseEnemy* t = mTarget.get();
     engine::Transform* wp = WeaponPoint.get();

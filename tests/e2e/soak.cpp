@@ -3,10 +3,12 @@
 // Presses anywhere, drags in random directions of random lengths, holds and releases; taps on the
 // controls of whatever is open, and anywhere; and now and then, on a level's main screen, the level's
 // winning route, so that play goes through wins, fails, revives, next levels and every screen.
-// The seed fixes the game's random source and every choice here: a run replays from its seed.
+// The seed fixes the game's random source and every choice here: a run of the same build replays
+// from its seed, frame for frame, and --trace-from F prints the player's state at every frame from F.
 //   build/release/tests/e2e/e2e_soak --level 3 --minutes 10 --seed 42 --data-dir /tmp/soak3
 #include <CLI/CLI.hpp>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -19,8 +21,13 @@
 #include <string>
 
 #include "app/game_app.h"
+#include "engine/physics/rigidbody.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
+#include "game/base_enemy.h"
+#include "game/hostage.h"
 #include "game/level_controller.h"
+#include "game/player_controller.h"
 #include "tests/e2e/e2e_game.h"
 #include "tests/e2e/level_routes.h"
 #include "tests/support/temp_folder.h"
@@ -39,11 +46,12 @@ struct Settings {
     uint64_t seed = 1;
     std::string dataDir;
     bool draw = false;
+    long traceFrom = -1;
 };
 
 class Soak {
   public:
-    Soak(Game& game, uint64_t seed) : game_(game), rng_(seed) {}
+    Soak(Game& game, uint64_t seed, long traceFrom) : game_(game), rng_(seed), traceFrom_(traceFrom) {}
 
     // One random act of a player, a few frames to a few seconds of play long.
     void Step() {
@@ -63,6 +71,11 @@ class Soak {
 
     void Frame() {
         game_.SettledFrame();
+        Observe();
+    }
+
+    // What a frame showed: screens opened, levels loaded, where the player is.
+    void Observe() {
         ++frames_;
         for (const char* s : kScreens) {
             const bool open = game_.IsOpen(s);
@@ -76,11 +89,65 @@ class Soak {
             level_ = level;
             if (!level.empty()) ++levelsLoaded_[level];
         }
+        WatchThePlayer();
+    }
+
+    // A player below the floors has left the level: no guard reaches him, no exit takes him, and the
+    // level never ends. Told once per fall, with the path that led there.
+    void WatchThePlayer() {
+        if (!game_.HasPlayer()) return;
+        const vec3 p = game_.PlayerPosition();
+        game::PlayerController* player = game::PlayerController::Instance.get();
+        engine::Rigidbody* body = player ? player->GetComponent<engine::Rigidbody>() : nullptr;
+        std::string nearest = "-";
+        float best = 1e9f;
+        for (const auto& e : game::BaseEnemy::AllEnemys)
+            if (game::BaseEnemy* g = e.get(); g && glm::distance(g->transform().position(), p) < best) {
+                best = glm::distance(g->transform().position(), p);
+                nearest = g->gameObject().name() + " at " + Describe(g->transform().position());
+            }
+        for (game::Hostage* h : engine::FindObjectsOfType<game::Hostage>())
+            if (glm::distance(h->transform().position(), p) < best) {
+                best = glm::distance(h->transform().position(), p);
+                nearest = h->gameObject().name() + " at " + Describe(h->transform().position());
+            }
+        trail_[frames_ % kTrail] = {frames_,
+                                    p,
+                                    game_.PlayerState(),
+                                    body ? body->velocity() : vec3(0),
+                                    player ? player->mMoveInput : vec2(0),
+                                    nearest};
+        if (traceFrom_ >= 0 && frames_ >= traceFrom_) {
+            game::LevelController* level = game::LevelController::Instance.get();
+            const Sample& at = trail_[frames_ % kTrail];
+            std::printf(
+                "soak trace: frame %ld at %s, state %d, velocity %s, stick (%.2f, %.2f), level at %s, "
+                "nearest %s\n",
+                frames_, Describe(p).c_str(), at.state, Describe(at.velocity).c_str(), at.stick.x, at.stick.y,
+                level ? Describe(level->transform().position()).c_str() : "-", at.nearest.c_str());
+        }
+        if (p.y >= kBelowTheFloors) {
+            fallen_ = false;
+            return;
+        }
+        if (fallen_) return;
+        fallen_ = true;
+        ++faults_;
+        std::printf("soak fault: the player left %s at frame %ld, at %s; the last %d frames:\n",
+                    level_.c_str(), frames_, Describe(p).c_str(), kTrail);
+        for (long f = std::max(0L, frames_ - kTrail + 1); f <= frames_; f += 3) {
+            const Sample& at = trail_[f % kTrail];
+            std::printf(
+                "soak fault:   frame %ld at %s, state %d, velocity %s, stick (%.2f, %.2f), nearest %s\n",
+                at.frame, Describe(at.at).c_str(), at.state, Describe(at.velocity).c_str(), at.stick.x,
+                at.stick.y, at.nearest.c_str());
+        }
+        std::fflush(stdout);
     }
 
     void Report(std::FILE* out) const {
-        std::fprintf(out, "soak: %ld frames (%.0f s of play), %d winning routes tried\n", frames_,
-                     frames_ / 60.0, routes_);
+        std::fprintf(out, "soak: %ld frames (%.0f s of play), %d winning routes tried, %d faults\n", frames_,
+                     frames_ / 60.0, routes_, faults_);
         for (const auto& [name, n] : levelsLoaded_)
             std::fprintf(out, "soak: %s loaded %d times\n", name.c_str(), n);
         for (const auto& [name, n] : opened_)
@@ -156,9 +223,11 @@ class Soak {
         // A player's first touch comes after the screen has shown.
         Idle(0.3);
         if (!OnMainScreen()) return;
-        // The route's own frames go through the harness; they are counted by the frames after it.
-        const ::testing::AssertionResult done = game_.Drive(
-            ParseRoute(r.route), [this] { return game_.IsOpen("FinishUI") || game_.IsOpen("FailUI"); });
+        // The harness runs the route's frames; the stop test sees each of them.
+        const ::testing::AssertionResult done = game_.Drive(ParseRoute(r.route), [this] {
+            Observe();
+            return game_.IsOpen("FinishUI") || game_.IsOpen("FailUI") || game_.PlayerDead();
+        });
         if (!done) {
             std::string open;
             for (const char* screen : kScreens)
@@ -170,8 +239,22 @@ class Soak {
     }
 
     static constexpr double kWidth = 1080, kHeight = 1920;
+    static constexpr float kBelowTheFloors = -1.0f;
+    static constexpr int kTrail = 120;
+    struct Sample {
+        long frame = 0;
+        vec3 at{0};
+        int state = -1;
+        vec3 velocity{0};
+        vec2 stick{0};
+        std::string nearest;
+    };
+    Sample trail_[kTrail];
+    bool fallen_ = false;
+    int faults_ = 0;
     Game& game_;
     std::mt19937_64 rng_;
+    long traceFrom_ = -1;
     long frames_ = 0;
     int routes_ = 0;
     std::set<std::string> open_;
@@ -205,7 +288,7 @@ int Run(const Settings& s) {
         std::printf("soak: the program did not start: %s\n", r.message());
         return 1;
     }
-    Soak soak(game, s.seed);
+    Soak soak(game, s.seed, s.traceFrom);
     const auto start = Clock::now();
     const auto end =
         start + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(s.minutes * 60));
@@ -239,6 +322,8 @@ int main(int argc, char** argv) {
     cli.add_option("--seed", s.seed, "seed of the game's random source and of the input");
     cli.add_option("--data-dir", s.dataDir, "save folder (default: a fresh temporary one)");
     cli.add_flag("--draw", s.draw, "draw every frame offscreen");
+    cli.add_option("--trace-from", s.traceFrom,
+                   "print the player's state at every frame from this one on (a replay)");
     CLI11_PARSE(cli, argc, argv);
     return e2e::Run(s);
 }

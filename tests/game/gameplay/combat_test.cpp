@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/anim/animator.h"
+#include "engine/core/log_capture.h"
 #include "engine/nav/nav_mesh_agent.h"
 #include "engine/render/mesh_filter.h"
 #include "game/attack_area.h"
@@ -177,6 +178,41 @@ TEST_F(CombatTest, AWeaponTheScreenSwitchesToWhenAmmunitionRunsOutStaysInHand) {
     Seconds(0.3);
     EXPECT_EQ(lc().GunNum, 0);
     EXPECT_EQ(player->CurWeaponState, WeaponType::Rifle) << "the rifle the screen chose is not dropped";
+}
+
+// A weapon toggle tapped during a gun's or a rifle's strike puts another weapon in hand before the
+// shot's event: that shot was abandoned with its weapon. It fires nothing from the new hand, spends
+// nothing of either counter, logs no error and leaves the player idle.
+TEST_F(CombatTest, AShotAfterASwitchToAnotherWeaponIsAbandoned) {
+    struct Case {
+        WeaponType striking, switchedTo;
+    };
+    const Case cases[] = {{WeaponType::Gun, WeaponType::Knife},
+                          {WeaponType::Rifle, WeaponType::Knife},
+                          {WeaponType::Gun, WeaponType::Rifle},
+                          {WeaponType::Rifle, WeaponType::Empty}};
+    auto* target = SpawnGuard<BaseEnemy>("IdleEnemy", vec3(0, 0.05f, 6));
+    target->GetComponent<engine::NavMeshAgent>()->SetEnabled(false);
+    for (const Case& c : cases) {
+        const std::string name = std::to_string(int(c.striking)) + " to " + std::to_string(int(c.switchedTo));
+        lc().KnifeNum = 2;
+        lc().GunNum = 2;
+        lc().RifleNum = 2;
+        player->CurWeaponState = c.striking;
+        player->CurState = State::Attacking;
+        player->mTarget = target;
+        if (c.switchedTo == WeaponType::Empty)
+            player->CancelWeapon();
+        else
+            player->SetCurWeapon(c.switchedTo);
+        engine::LogCapture log;
+        c.striking == WeaponType::Gun ? player->GunShoot() : player->RifleShoot();
+        EXPECT_EQ(log.Count(engine::LogLevel::Error), 0) << name;
+        EXPECT_EQ(lc().GunNum + lc().RifleNum + lc().KnifeNum, 6) << name << ": ammunition was spent";
+        EXPECT_TRUE(engine::FindObjectsOfType<Bullet>().empty()) << name << ": a shot was fired";
+        EXPECT_EQ(player->CurState, State::Idle) << name;
+        EXPECT_EQ(player->CurWeaponState, c.switchedTo) << name << ": the new weapon left the hand";
+    }
 }
 
 TEST_F(CombatTest, AShotThroughAWallIsBlocked) {
