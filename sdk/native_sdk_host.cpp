@@ -15,6 +15,8 @@
 
 namespace sdk {
 namespace {
+// The bridge's own class that has the JDK build what the SDK's first calls would build lazily.
+constexpr const char* kJdkWarmUpClass = "shadowstep.bridge.JdkWarmUp";
 std::mutex gMutex;
 std::string gFolder;
 std::atomic<float> gScreenHeight{1920.0f};
@@ -91,6 +93,10 @@ engine::Status NativeSdkHost::StartJvm() {
 void NativeSdkHost::WarmUp() {
     if (!engine::JavaVm::Running()) return;
     namespace n = native_names;
+    if (engine::Result<engine::JavaClass> jdk = engine::JavaClass::Find(kJdkWarmUpClass); !jdk)
+        NBGDebugger::LogDebug("native SDK warm-up: " + jdk.message());
+    else if (engine::Result<engine::JavaValue> ran = jdk->InvokeStatic("run"); !ran)
+        NBGDebugger::LogDebug("native SDK warm-up: " + ran.message());
     if (engine::Result<engine::JavaClass> cls = engine::JavaClass::Find(n::kSdkClass); !cls)
         NBGDebugger::LogDebug("native SDK warm-up: " + cls.message());
     for (const char* listener : {n::kInitListener, n::kAdListener, n::kRewardListener, n::kCommonListener}) {

@@ -27,10 +27,12 @@ class NativeSdkHost {
     static bool OpenUrl(const std::string& url);
     // Starts the JVM with the jar (once per process; later calls check it).
     static engine::Status StartJvm();
-    // Loads the SDK class and has the JVM generate the proxy classes of the listeners that
-    // initialisation registers, through proxies whose handlers answer nothing and that are dropped.
-    // A cold JVM takes tens of milliseconds over that, which the main thread's first native calls
-    // would otherwise wait for. Calls nothing of the SDK; does nothing without a running JVM. Any thread.
+    // Has the JDK build what the SDK's first calls build lazily (the first lambda, a scheduled
+    // executor, the file system; see the bridge's JdkWarmUp), loads the SDK class and has the JVM
+    // generate the proxy classes of the listeners that initialisation registers, through proxies whose
+    // handlers answer nothing and that are dropped. A cold JVM takes tens of milliseconds over that,
+    // which the main thread's first native calls would otherwise wait for. Calls nothing of the SDK;
+    // does nothing without a running JVM. Any thread.
     static void WarmUp();
 };
 

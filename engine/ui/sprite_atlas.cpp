@@ -298,7 +298,10 @@ SpriteAtlas& SpriteAtlas::Instance() {
 void SpriteAtlas::Build() {
     if (!sprites_.empty()) return;
     std::vector<Def> defs = Definitions();
-    width_ = 1024;
+    // Neither side is a power of two, as with nearly every text's texture: a software rasteriser builds
+    // separate drawing code for textures whose sides are powers of two, so the UI's sprites and texts
+    // then draw through one pipeline.
+    width_ = 1022;
     // Shelf packing, tallest first, 2 pixels apart so filtering never bleeds between sprites.
     std::vector<size_t> order(defs.size());
     for (size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -315,8 +318,8 @@ void SpriteAtlas::Build() {
         x += defs[i].w + 2;
         shelf = std::max(shelf, defs[i].h);
     }
-    height_ = 1;
-    while (height_ < y + shelf + 2) height_ *= 2;
+    height_ = y + shelf + 2;
+    if ((height_ & (height_ - 1)) == 0) ++height_;
     pixels_.assign(static_cast<size_t>(width_) * static_cast<size_t>(height_) * 4, 0);
     for (size_t i = 0; i < defs.size(); ++i) {
         const Def& def = defs[i];
