@@ -92,11 +92,13 @@ std::unique_ptr<Platform> Platform::Create(const PlatformOptions& options, std::
     SDL_GL_SetAttribute(SDL_GL_DOUBLEBUFFER, 1);
     glm::ivec2 size = screenshot ? options.logical : options.window;
     // The software rasteriser runs as many threads as the machine has cores, which costs more in
-    // hand-offs than it saves on a paced frame of a small window: two threads per 540 x 960 of pixels,
-    // from 2 to 8, unless LP_NUM_THREADS is set. Hardware drivers ignore it.
+    // hand-offs than it saves on a paced frame. One thread draws a 540 x 960 frame in well under a
+    // third of its period, and a second one costs more CPU than it saves; larger windows keep their
+    // frame short with two more per further 540 x 960 of pixels: 2n - 1 threads for n times 540 x 960,
+    // at most 8, unless LP_NUM_THREADS is set. Hardware drivers ignore it.
     {
         const double pixels = static_cast<double>(size.x) * static_cast<double>(size.y);
-        const int threads = std::clamp(2 * static_cast<int>(std::ceil(pixels / (540.0 * 960.0))), 2, 8);
+        const int threads = std::clamp(2 * static_cast<int>(std::ceil(pixels / (540.0 * 960.0))) - 1, 1, 8);
         setenv("LP_NUM_THREADS", std::to_string(threads).c_str(), 0);
     }
     Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI | (screenshot ? 0 : SDL_WINDOW_RESIZABLE);
