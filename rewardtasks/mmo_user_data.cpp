@@ -4,6 +4,7 @@
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
+#include "engine/core/shown_value.h"
 #include "engine/storage/decimal.h"
 #include "rewardtasks/mmo_table_task.h"
 
@@ -28,7 +29,7 @@ class FieldReader {
         if (!error_.empty()) return;
         auto it = object_.find(name);
         if (it != object_.end() && !read(*it))
-            error_ = std::string("field ") + name + " holds " + it->dump(-1);
+            error_ = std::string("field ") + name + " holds " + engine::ShownValue::Of(it->dump(-1));
     }
     void Fail(std::string message) {
         if (error_.empty()) error_ = std::move(message);

@@ -92,7 +92,8 @@ void Analytics::RegisterPreProperties(const nlohmann::json& jsonObject) {
     if (!jsonObject.is_object()) return;
     for (const auto& [key, value] : jsonObject.items())
         if (value.is_object() || value.is_array())
-            engine::Log::Error("Analytics: pre-property ", key, " must be a plain value");
+            engine::Log::Error("Analytics: pre-property ", engine::ShownValue::Of(key),
+                               " must be a plain value");
 }
 
 }  // namespace sdk

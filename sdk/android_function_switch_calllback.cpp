@@ -1,5 +1,6 @@
 #include "sdk/android_function_switch_calllback.h"
 
+#include "engine/core/shown_value.h"
 #include "sdk/listener_lines.h"
 #include "sdk/native_sdk_names.h"
 #include "sdk/nbg_debugger.h"
@@ -13,7 +14,9 @@ AndroidFunctionSwitchCalllback::AndroidFunctionSwitchCalllback()
 engine::Status AndroidFunctionSwitchCalllback::onFunctionSwitchResult(const std::string& functionKey,
                                                                       bool functionSwitch) {
     std::optional<FunctionType> key = ParseFunctionType(functionKey);
-    if (!key) return engine::Status::Error("function switch key '" + functionKey + "' names no FunctionType");
+    if (!key)
+        return engine::Status::Error("function switch key '" + engine::ShownValue::Of(functionKey) +
+                                     "' names no FunctionType");
     return NBGSDKCallback::functionSwitchAction.Deliver(false, *key, functionSwitch);
 }
 

@@ -1,5 +1,7 @@
 #include "rewardtasks/mmo_storage_base.h"
 
+#include <string>
+
 #include "engine/core/log_capture.h"
 #include "engine/storage/player_prefs.h"
 #include "engine/storage/record_store.h"
@@ -173,6 +175,26 @@ TEST_F(StorageBaseTest, AStoredPlayerRecordWithBadFieldsIsMovedAside) {
         EXPECT_EQ(log.Count(engine::LogLevel::Error, "\"MMOUserData\" is damaged"), 1);
         EXPECT_EQ(data.Sex(), 1);
         EXPECT_TRUE(data.TaskRecordList().empty());
+    }
+}
+
+// The damage is named with the stored value cut short and escaped, whatever the record holds.
+TEST_F(StorageBaseTest, AHugeOrUnprintableBadValueIsQuotedCutInTheDamageReport) {
+    const std::string huge = "\a\x1b[2J" + std::string(size_t{1} << 20, 'x');
+    const engine::Json stored[] = {
+        {{"mSex", huge}},
+        {{"mTaskRecordList", engine::Json::array({engine::Json{{"RecordID", huge}, {"TaskType", 42}}})}},
+    };
+    for (const engine::Json& record : stored) {
+        MMOUserData::Unload();
+        ASSERT_TRUE(engine::Storage::Records().Save("MMOUserData", record.dump()).ok());
+        engine::LogCapture log;
+        static_cast<void>(MMOUserData::Instance());
+        ASSERT_EQ(log.Count(engine::LogLevel::Error, "\"MMOUserData\" is damaged"), 1);
+        for (const engine::LogCapture::Line& line : log.Lines()) {
+            EXPECT_LT(line.text.size(), 600u) << line.text.substr(0, 600);
+            EXPECT_EQ(line.text.find_first_of(std::string("\a\x1b\n", 3)), std::string::npos) << line.text;
+        }
     }
 }
 
