@@ -12,6 +12,9 @@ class LockObj : public engine::Component {
     std::string lockName;
 
     void Awake() override;
+    // Why the lock as placed can never open its door (the no-key text as its name, its door leaves
+    // not beside it, no key of its name in its level), or empty.
+    std::string ContentFault() const;
     void OnTriggerEnter(engine::GameObject& other) override;
 };
 

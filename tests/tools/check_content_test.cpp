@@ -147,8 +147,9 @@ TEST(CheckContentTest, ALevelWhoseNavMeshCannotBeBuiltFailsTheCheck) {
 }
 
 // What the game looks up once a level has come to life: the scene's follow-camera rig and following
-// camera, each patroller's route as its level's overrides place it, and the canvas every screen
-// opens under. Each is logged as an error in play, so the checker must refuse it.
+// camera, each patroller's route as its level's overrides place it, the canvas every screen opens
+// under, the player's spawn point, the exit's centre, the gate an objective opens, a lock's door
+// leaves and its key. Each is logged as an error in play, so the checker must refuse it.
 TEST(CheckContentTest, AnObjectTheGameLooksUpThatIsMissingFailsTheCheck) {
     ExpectEachRefused({
         {"scenes/Main.json", "\"name\": \"FollowRig\"", "\"name\": \"Rig\"",
@@ -167,6 +168,16 @@ TEST(CheckContentTest, AnObjectTheGameLooksUpThatIsMissingFailsTheCheck) {
          "", "Level7/Patroller2: PatrollEnemy: no patrol point"},
         {"ui/UIRoot.json", "\"type\": \"Canvas\"", "\"type\": \"DontDestroy\"",
          "the screens' root template has no canvas"},
+        {"levels/Level7.json", "\"SkinPoint\": \"SkinPoint\"", "\"SkinPoint\": null",
+         "Level7: LevelController: SkinPoint is not set; no player is spawned"},
+        {"levels/Level7.json", "\"name\": \"ObjectiveGate\"", "\"name\": \"Gate\"",
+         "Level7: LevelController: no switched-on 'ObjectiveGate' for the objective to open"},
+        {"levels/Level7.json", "\"Center\": \"Exit/Center\"", "\"Center\": null",
+         "WinObj: Center is not set; the player is not pulled in"},
+        {"levels/Level5.json", "\"name\": \"LeafLeft\"", "\"name\": \"Leaf\"",
+         "LockObj: the door leaves 'LeafLeft' and 'LeafRight' are not both beside the lock"},
+        {"levels/Level5.json", "\"lockName\": \"KeyRed\"", "\"lockName\": \"KeyBlue\"",
+         "LockObj: no key named 'KeyBlue' in the level; this lock never opens"},
     });
 }
 

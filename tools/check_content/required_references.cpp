@@ -1,5 +1,7 @@
 #include "tools/check_content/required_references.h"
 
+#include "engine/core/shown_value.h"
+#include "engine/scene/engine.h"
 #include "engine/scene/game_object.h"
 #include "engine/scene/resources.h"
 #include "engine/scene/template.h"
@@ -7,8 +9,11 @@
 #include "game/camera_follow.h"
 #include "game/game_manager.h"
 #include "game/level_controller.h"
+#include "game/lock_obj.h"
 #include "game/patroll_enemy.h"
 #include "game/resource_paths.h"
+#include "game/win_obj.h"
+#include "ui/screens/game_ui.h"
 #include "ui/screens/ui_manager.h"
 
 namespace check_content {
@@ -42,10 +47,25 @@ std::vector<std::string> RequiredReferences::Faults(const engine::Template& t,
         if (!AnyHolds<game::CameraFollow>(roots)) faults.push_back(file + ": no camera with a CameraFollow");
     }
     for (engine::GameObject* r : roots) {
-        if (!r->GetComponent<game::LevelController>()) continue;
+        const game::LevelController* level = r->GetComponent<game::LevelController>();
+        if (!level) continue;
+        auto fault = [&](const engine::Component& c, const std::string& what) {
+            faults.push_back(file + ": " + PathOf(c.gameObject()) + ": " + what);
+        };
+        if (!level->SkinPoint) fault(*level, "LevelController: SkinPoint is not set; no player is spawned");
+        using Type = game::LevelController::LevelType;
+        // The objective met opens the gate the game finds by name among the switched-on objects.
+        if ((level->type == Type::Kill || level->type == Type::Hostage) &&
+            !engine::FindGameObject(ui::GameUI::kObjectiveBarrier))
+            fault(*level, std::string("LevelController: no switched-on '") + ui::GameUI::kObjectiveBarrier +
+                              "' for the objective to open");
         for (game::PatrollEnemy* p : r->GetComponentsInChildren<game::PatrollEnemy>(true))
-            if (const std::string fault = p->RouteFault(); !fault.empty())
-                faults.push_back(file + ": " + PathOf(p->gameObject()) + ": PatrollEnemy: " + fault);
+            if (const std::string route = p->RouteFault(); !route.empty())
+                fault(*p, "PatrollEnemy: " + route);
+        for (game::WinObj* w : r->GetComponentsInChildren<game::WinObj>(true))
+            if (!w->Center) fault(*w, "WinObj: Center is not set; the player is not pulled in");
+        for (game::LockObj* lock : r->GetComponentsInChildren<game::LockObj>(true))
+            if (const std::string why = lock->ContentFault(); !why.empty()) fault(*lock, "LockObj: " + why);
     }
     return faults;
 }

@@ -15,7 +15,8 @@ namespace check_content {
 class RequiredReferences {
   public:
     // A scene that loads levels needs the follow-camera rig and the camera that follows the player; a
-    // level needs a route for each patroller.
+    // level needs its player's spawn point, a route for each patroller, the exit's centre, a gate for
+    // an objective to open, and for each lock its door leaves and a key of its name.
     static std::vector<std::string> Faults(const engine::Template& t,
                                            const std::vector<engine::GameObject*>& roots);
     // The template every screen opens under must exist and carry a canvas.

@@ -136,6 +136,43 @@ TEST_F(LevelObjects, LockNamedLikeTheNoKeyTextNeverOpens) {
     EXPECT_GE(log.Count(engine::LogLevel::Error, "no-key"), 1);
 }
 
+// A lock that can never open its door leaves its level unwinnable with nothing said; it says why
+// when it comes to life. A key counts from anywhere in the lock's level.
+TEST_F(LevelObjects, ALockThatCanNeverOpenIsAContentErrorWhenItComesToLife) {
+    const struct {
+        const char* what;
+        const char* key;  // the key object's name in the level, or none
+        bool leaves;
+        const char* error;  // null: none
+    } kCases[] = {
+        {"key and leaves", "KeyA", true, nullptr},
+        {"a key of another name", "KeyB", true, "no key named 'KeyA' in the level"},
+        {"no key", nullptr, true, "no key named 'KeyA' in the level"},
+        {"no door leaves", "KeyA", false, "are not both beside the lock"},
+    };
+    for (const auto& c : kCases) {
+        SCOPED_TRACE(c.what);
+        GameObject* level = scene().CreateObject("Level");
+        if (c.key) scene().CreateObject(c.key, &level->transform())->AddComponent<game::KeyObj>();
+        GameObject* door = scene().CreateObject("LockedDoor", &level->transform());
+        if (c.leaves) {
+            scene().CreateObject(game::level_names::kDoorLeafA, &door->transform());
+            scene().CreateObject(game::level_names::kDoorLeafB, &door->transform());
+        }
+        GameObject* lockGo = scene().CreateObject("Lock", &door->transform());
+        auto* lock = lockGo->AddComponent<game::LockObj>();
+        lock->lockName = "KeyA";
+        engine::LogCapture log;
+        lock->Awake();
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "LockObj"), c.error ? 1 : 0);
+        if (c.error) {
+            EXPECT_EQ(log.Count(engine::LogLevel::Error, c.error), 1);
+        }
+        engine::Destroy(level);
+        Frame();
+    }
+}
+
 TEST_F(LevelObjects, BreakableAlarmsOnlyGuardsWithinSevenHorizontalMetresAndActsOnce) {
     PlayerController* player = MakePlayer();
     struct Guard {
