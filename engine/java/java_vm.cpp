@@ -82,10 +82,11 @@ Status Create(VmState& s, const JavaVmOptions& options) {
     std::string cp = "-Djava.class.path=";
     for (size_t i = 0; i < jars.size(); ++i) cp += (i ? ":" : "") + jars[i];
     // Quick start-up and a small footprint: the embedded JVM runs a thin SDK, not a server. Interpreted
-    // only (the SDK does little, and compilers cost memory and threads), and without the shared class
-    // archive, whose mapping costs more memory than its start-up saves.
+    // only (the SDK does little, and compilers cost memory and threads). The runtime's shared class
+    // archive is used where it is installed: its classes are mapped ready-made instead of parsed, which
+    // the game's start-up waits for.
     std::vector<std::string> opts{
-        cp, "-Xrs", "-XX:+UseSerialGC", "-Xint", "-Xshare:off", "-XX:-UsePerfData", "-Xmx128m"};
+        cp, "-Xrs", "-XX:+UseSerialGC", "-Xint", "-Xshare:auto", "-XX:-UsePerfData", "-Xmx128m"};
     for (const auto& [k, v] : options.properties) opts.push_back("-D" + k + "=" + v);
     std::vector<JavaVMOption> vmOpts(opts.size());
     for (size_t i = 0; i < opts.size(); ++i) vmOpts[i].optionString = opts[i].data();

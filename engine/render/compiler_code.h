@@ -17,6 +17,9 @@ class CompilerCode {
     static size_t Release(std::string_view library = kDriverCompiler);
 
     static constexpr std::string_view kDriverCompiler = "libLLVM";
+    // The GL driver itself: most of its code is its own shader compilers (GLSL, NIR, the software
+    // rasteriser's code generator); what a frame runs of the rest faults back in on its next use.
+    static constexpr std::string_view kDriver = "_dri.so";
 };
 
 }  // namespace engine

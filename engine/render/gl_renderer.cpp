@@ -846,7 +846,8 @@ void GlRenderer::SubmitUi(const UiDrawList& list) {
 }
 
 void GlRenderer::ReleaseBuildMemory() {
-    CompilerCode::Release();
+    CompilerCode::Release(CompilerCode::kDriverCompiler);
+    CompilerCode::Release(CompilerCode::kDriver);
 }
 
 void GlRenderer::EndFrame() {
