@@ -7,6 +7,9 @@ namespace {
 
 constexpr int kSegments = 12;
 constexpr int kRings = 8;
+// The coarse versions of the rounded primitives, for drawing them small.
+constexpr int kCoarseSegments = 8;
+constexpr int kCoarseRings = 6;
 
 // Unshared vertices, face normals; each triangle is wound to face `outward`.
 struct FlatBuilder {
@@ -62,28 +65,29 @@ std::unique_ptr<Mesh> BuildBox() {
 }
 
 // A ring-and-segment solid: a sphere (halfHeight 0) or a capsule (hemispheres apart by 2 * halfHeight).
-std::unique_ptr<Mesh> BuildRounded(float halfHeight, const char* name) {
+// `bands` (even) bands from pole to pole, `segments` round.
+std::unique_ptr<Mesh> BuildRounded(float halfHeight, const char* name, int segments, int bands) {
     FlatBuilder b;
     const float r = 0.5f;
-    int rings = kRings + (halfHeight > 0 ? 1 : 0);  // a capsule adds the straight band between hemispheres
+    int rings = bands + (halfHeight > 0 ? 1 : 0);  // a capsule adds the straight band between hemispheres
     auto point = [&](int ring, int seg) {
-        // Rings 0..kRings/2 are the upper hemisphere; a capsule repeats the equator one band lower.
+        // Rings 0..bands/2 are the upper hemisphere; a capsule repeats the equator one band lower.
         int latIndex = ring;
         float yOff = halfHeight;
-        if (halfHeight > 0 && ring > kRings / 2) {
+        if (halfHeight > 0 && ring > bands / 2) {
             latIndex = ring - 1;
             yOff = -halfHeight;
         }
-        float lat = kPi * 0.5f - kPi * static_cast<float>(latIndex) / kRings;
-        float lon = 2 * kPi * static_cast<float>(seg) / kSegments;
+        float lat = kPi * 0.5f - kPi * static_cast<float>(latIndex) / bands;
+        float lon = 2 * kPi * static_cast<float>(seg) / segments;
         return vec3(r * std::cos(lat) * std::cos(lon), r * std::sin(lat) + yOff,
                     r * std::cos(lat) * std::sin(lon));
     };
     auto uvOf = [&](int ring, int seg) {
-        return vec2(static_cast<float>(seg) / kSegments, 1.0f - static_cast<float>(ring) / rings);
+        return vec2(static_cast<float>(seg) / segments, 1.0f - static_cast<float>(ring) / rings);
     };
     for (int ring = 0; ring < rings; ++ring) {
-        for (int seg = 0; seg < kSegments; ++seg) {
+        for (int seg = 0; seg < segments; ++seg) {
             vec3 a = point(ring, seg), bb = point(ring, seg + 1), c = point(ring + 1, seg + 1),
                  d = point(ring + 1, seg);
             vec3 centre = (a + bb + c + d) * 0.25f;
@@ -101,22 +105,22 @@ std::unique_ptr<Mesh> BuildRounded(float halfHeight, const char* name) {
     return b.Finish(name);
 }
 
-std::unique_ptr<Mesh> BuildCylinder() {
+std::unique_ptr<Mesh> BuildCylinder(int segments, const char* name) {
     FlatBuilder b;
     const float r = 0.5f, h = 1.0f;
     auto at = [&](int seg, float y) {
-        float lon = 2 * kPi * static_cast<float>(seg) / kSegments;
+        float lon = 2 * kPi * static_cast<float>(seg) / segments;
         return vec3(r * std::cos(lon), y, r * std::sin(lon));
     };
-    for (int seg = 0; seg < kSegments; ++seg) {
+    for (int seg = 0; seg < segments; ++seg) {
         vec3 a = at(seg, -h), bb = at(seg + 1, -h), c = at(seg + 1, h), d = at(seg, h);
-        float u0 = static_cast<float>(seg) / kSegments, u1 = static_cast<float>(seg + 1) / kSegments;
+        float u0 = static_cast<float>(seg) / segments, u1 = static_cast<float>(seg + 1) / segments;
         vec3 mid = (a + bb) * 0.5f;
         b.Quad(a, bb, c, d, {u0, 0}, {u1, 0}, {u1, 1}, {u0, 1}, vec3(mid.x, 0, mid.z));
         b.Tri(vec3(0, h, 0), d, c, {0.5f, 0.5f}, {u0, 1}, {u1, 1}, {0, 1, 0});
         b.Tri(vec3(0, -h, 0), a, bb, {0.5f, 0.5f}, {u0, 0}, {u1, 0}, {0, -1, 0});
     }
-    return b.Finish("Cylinder");
+    return b.Finish(name);
 }
 
 std::unique_ptr<Mesh> BuildPlane() {
@@ -155,11 +159,11 @@ std::unique_ptr<Mesh> Primitives::Build(PrimitiveType type) {
         case PrimitiveType::Box:
             return BuildBox();
         case PrimitiveType::Cylinder:
-            return BuildCylinder();
+            return BuildCylinder(kSegments, "Cylinder");
         case PrimitiveType::Capsule:
-            return BuildRounded(0.5f, "Capsule");
+            return BuildRounded(0.5f, "Capsule", kSegments, kRings);
         case PrimitiveType::Sphere:
-            return BuildRounded(0.0f, "Sphere");
+            return BuildRounded(0.0f, "Sphere", kSegments, kRings);
         case PrimitiveType::Plane:
             return BuildPlane();
         case PrimitiveType::Quad:
@@ -175,6 +179,21 @@ std::shared_ptr<const Mesh> Primitives::Get(PrimitiveType type) {
     auto& slot = cache[static_cast<size_t>(type)];
     if (!slot) slot = Build(type);
     return slot;
+}
+
+std::shared_ptr<const Mesh> Primitives::CoarseOf(const Mesh* mesh) {
+    struct Coarse {
+        PrimitiveType type;
+        std::shared_ptr<const Mesh> mesh;
+    };
+    static const std::array<Coarse, 3> kCoarse = {
+        Coarse{PrimitiveType::Cylinder, BuildCylinder(kCoarseSegments, "Cylinder (coarse)")},
+        Coarse{PrimitiveType::Capsule, BuildRounded(0.5f, "Capsule (coarse)", kCoarseSegments, kCoarseRings)},
+        Coarse{PrimitiveType::Sphere, BuildRounded(0.0f, "Sphere (coarse)", kCoarseSegments, kCoarseRings)}};
+    if (!mesh) return nullptr;
+    for (const Coarse& c : kCoarse)
+        if (Get(c.type).get() == mesh) return c.mesh;
+    return nullptr;
 }
 
 bool Primitives::Parse(std::string_view name, PrimitiveType& out) {

@@ -21,6 +21,9 @@ class Primitives {
     static std::shared_ptr<const Mesh> Find(std::string_view name);
     static bool Parse(std::string_view name, PrimitiveType& out);
     static std::unique_ptr<Mesh> Build(PrimitiveType type);
+    // For the shared Sphere, Capsule and Cylinder: a shared version of the same size with fewer
+    // segments and rings, for drawing it small. Null for any other mesh.
+    static std::shared_ptr<const Mesh> CoarseOf(const Mesh* mesh);
 };
 
 }  // namespace engine

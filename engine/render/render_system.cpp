@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -22,6 +23,19 @@ namespace {
 RenderSystem* g_current = nullptr;
 uint64_t g_nextSerial = 1;
 
+// A sphere round a mesh's bounds under `model`, in world space.
+void BoundingSphere(const Mesh::Bounds& b, const glm::mat4& model, vec3& centre, float& radius) {
+    centre = vec3(model * glm::vec4((b.min + b.max) * 0.5f, 1.0f));
+    const float scale =
+        std::max({glm::length(vec3(model[0])), glm::length(vec3(model[1])), glm::length(vec3(model[2]))});
+    radius = glm::length(b.max - b.min) * 0.5f * scale;
+}
+
+// Rounded primitives whose bounding sphere would be drawn less than this many pixels in radius are
+// drawn with their coarse mesh: at that size the two differ by under half a pixel at the rim, and a
+// software rasteriser pays for every triangle, however small.
+constexpr float kCoarseBelowPixels = 16.0f;
+
 // The six planes of a view's clip volume, each facing in and of unit normal; none for a projection
 // that flattens the view.
 class ViewVolume {
@@ -38,14 +52,9 @@ class ViewVolume {
         valid_ = true;
     }
 
-    // The mesh under `model` lies wholly outside the volume (tested on a sphere round its bounds).
-    bool Excludes(const Mesh::Bounds& b, const glm::mat4& model) const {
-        if (!valid_) return false;
-        const vec3 centre = vec3(model * glm::vec4((b.min + b.max) * 0.5f, 1.0f));
-        const float scale =
-            std::max({glm::length(vec3(model[0])), glm::length(vec3(model[1])), glm::length(vec3(model[2]))});
-        const float radius = glm::length(b.max - b.min) * 0.5f * scale;
-        if (!std::isfinite(radius) || !std::isfinite(centre.x + centre.y + centre.z)) return false;
+    // The sphere lies wholly outside the volume.
+    bool Excludes(const vec3& centre, float radius) const {
+        if (!valid_ || !std::isfinite(radius) || !std::isfinite(centre.x + centre.y + centre.z)) return false;
         for (const glm::vec4& p : planes_)
             if (glm::dot(vec3(p), centre) + p.w < -radius) return true;
         return false;
@@ -82,13 +91,30 @@ void RenderSystem::CollectItems(const Camera& camera, std::vector<DrawItem>& opa
     const uint32_t mask = camera.cullingMask;
     // Meshes out of the camera's view are left out: a software rasteriser pays for every vertex.
     const ViewVolume view(camera.projectionMatrix() * camera.viewMatrix());
+    // A bounding sphere's radius in the target's pixels, from its depth along the view.
+    const float viewPixels =
+        static_cast<float>(camera.targetTexture ? camera.targetTexture->height() : Screen::viewport().height);
+    const vec3 camForward = camera.transform().forward();
+    const float perMetre = camera.orthographic
+                               ? 0.5f * viewPixels / std::max(camera.orthographicSize, 1e-4f)
+                               : 0.5f * viewPixels / std::tan(glm::radians(camera.fieldOfView) * 0.5f);
+    auto pixelRadius = [&](const vec3& centre, float radius) {
+        if (camera.orthographic) return radius * perMetre;
+        const float depth = glm::dot(centre - camPos, camForward);
+        return depth > radius ? radius * perMetre / depth : std::numeric_limits<float>::infinity();
+    };
     for (MeshRenderer* r : MeshRenderer::All()) {
         const GameObject& go = r->gameObject();
         if (!go.activeInHierarchy() || !(mask & (1u << (go.layer() & 31)))) continue;
         const Mesh* mesh = r->DrawnMesh();
         if (!mesh || mesh->subMeshes().empty() || r->sharedMaterials.empty()) continue;
         glm::mat4 model = r->transform().localToWorld();
-        if (view.Excludes(mesh->bounds(), model)) continue;
+        vec3 centre;
+        float radius;
+        BoundingSphere(mesh->bounds(), model, centre, radius);
+        if (view.Excludes(centre, radius)) continue;
+        if (pixelRadius(centre, radius) < kCoarseBelowPixels)
+            if (const Mesh* coarse = Primitives::CoarseOf(mesh).get()) mesh = coarse;
         float dist = glm::distance(vec3(model[3]), camPos);
         int subCount = static_cast<int>(mesh->subMeshes().size());
         for (int i = 0; i < static_cast<int>(r->sharedMaterials.size()); ++i) {

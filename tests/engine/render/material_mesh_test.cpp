@@ -12,10 +12,20 @@
 namespace engine {
 namespace {
 
+// Each shared primitive, and the coarse version of each rounded one.
+std::vector<std::pair<PrimitiveType, std::shared_ptr<const Mesh>>> WithCoarse(
+    std::initializer_list<PrimitiveType> types) {
+    std::vector<std::pair<PrimitiveType, std::shared_ptr<const Mesh>>> out;
+    for (PrimitiveType t : types) {
+        out.emplace_back(t, Primitives::Get(t));
+        if (auto coarse = Primitives::CoarseOf(Primitives::Get(t).get())) out.emplace_back(t, coarse);
+    }
+    return out;
+}
+
 TEST(Primitives, EveryFaceFacesOutwardWithUnitNormals) {
-    for (auto type :
-         {PrimitiveType::Box, PrimitiveType::Cylinder, PrimitiveType::Capsule, PrimitiveType::Sphere}) {
-        auto mesh = Primitives::Get(type);
+    for (const auto& [type, mesh] : WithCoarse(
+             {PrimitiveType::Box, PrimitiveType::Cylinder, PrimitiveType::Capsule, PrimitiveType::Sphere})) {
         ASSERT_TRUE(mesh);
         const auto& v = mesh->vertices();
         const auto& n = mesh->normals();
@@ -51,17 +61,30 @@ TEST(Primitives, SizesMatchTheDocumentedOnes) {
                  {PrimitiveType::Disc, {-5, 0, -5}, {5, 0, 5}},
                  {PrimitiveType::Quad, {-0.5f, -0.5f, 0}, {0.5f, 0.5f, 0}}};
     for (const Case& c : cases) {
-        auto mesh = Primitives::Get(c.type);
-        vec3 lo(1e9f), hi(-1e9f);
-        for (const vec3& p : mesh->vertices()) {
-            lo = glm::min(lo, p);
-            hi = glm::max(hi, p);
-        }
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_NEAR(lo[i], c.min[i], 1e-4f) << mesh->name;
-            EXPECT_NEAR(hi[i], c.max[i], 1e-4f) << mesh->name;
+        for (const auto& [type, mesh] : WithCoarse({c.type})) {
+            const Mesh::Bounds& b = mesh->bounds();
+            for (int i = 0; i < 3; ++i) {
+                EXPECT_NEAR(b.min[i], c.min[i], 1e-4f) << mesh->name;
+                EXPECT_NEAR(b.max[i], c.max[i], 1e-4f) << mesh->name;
+            }
         }
     }
+}
+
+TEST(Primitives, OnlyTheSharedRoundedOnesHaveACoarseVersionWithFewerTriangles) {
+    for (PrimitiveType t : {PrimitiveType::Cylinder, PrimitiveType::Capsule, PrimitiveType::Sphere}) {
+        auto full = Primitives::Get(t);
+        auto coarse = Primitives::CoarseOf(full.get());
+        ASSERT_TRUE(coarse) << full->name;
+        EXPECT_EQ(Primitives::CoarseOf(full.get()), coarse) << "shared";
+        EXPECT_LT(coarse->triangles().size(), full->triangles().size() * 3 / 4) << full->name;
+    }
+    const std::unique_ptr<Mesh> copy = Primitives::Build(PrimitiveType::Sphere);
+    Mesh own;
+    for (const Mesh* m : {Primitives::Get(PrimitiveType::Box).get(),
+                          Primitives::Get(PrimitiveType::Disc).get(), static_cast<const Mesh*>(copy.get()),
+                          static_cast<const Mesh*>(&own), static_cast<const Mesh*>(nullptr)})
+        EXPECT_EQ(Primitives::CoarseOf(m), nullptr);
 }
 
 TEST(Mesh, BadIndicesAreRefusedAndNormalsRecalculate) {

@@ -127,5 +127,62 @@ TEST(RenderSystemCulling, AChangedMeshIsTestedWhereItsVerticesAreNow) {
     EXPECT_EQ(transparent.size(), 1u) << "moved in front of the camera";
 }
 
+// A rounded primitive is drawn with its coarse mesh once its bounding sphere would be under 16 pixels
+// in radius on the camera's target; other meshes keep theirs however small.
+TEST(RenderSystemCulling, RoundedPrimitivesDrawnSmallTakeTheirCoarseMesh) {
+    Engine engine;
+    Screen::SetLogicalSize({1080, 1920});
+    Screen::SetDrawableSize({540, 960});
+    NullRenderer backend;
+    RenderSystem render(backend);
+    Camera* cam = CreateGameObject("camera")->AddComponent<Camera>();
+    cam->fieldOfView = 60;
+    auto material = Material::Create("Standard");
+    auto place = [&](PrimitiveType type, vec3 at) {
+        GameObject* go = CreateGameObject("part");
+        go->transform().SetPosition(at);
+        go->AddComponent<MeshFilter>()->SetSharedMesh(Primitives::Get(type));
+        go->AddComponent<MeshRenderer>()->SetSharedMaterial(material);
+        return go;
+    };
+    // A 1 m sphere's bounds reach 0.87 m; 960 px over 2 tan(30 deg) is 831 px a metre at 1 m away.
+    struct Case {
+        const char* name;
+        PrimitiveType type;
+        float depth;
+        bool coarse;
+    };
+    const Case cases[] = {
+        {"sphere near", PrimitiveType::Sphere, 30, false},  // 24 px
+        {"sphere far", PrimitiveType::Sphere, 60, true},    // 12 px
+        {"capsule far", PrimitiveType::Capsule, 90, true},
+        {"cylinder near", PrimitiveType::Cylinder, 20, false},
+        {"box far", PrimitiveType::Box, 90, false},
+    };
+    std::vector<GameObject*> parts;
+    for (size_t i = 0; i < std::size(cases); ++i)
+        parts.push_back(place(cases[i].type, {static_cast<float>(i) * 3 - 6, 0, cases[i].depth}));
+    std::vector<DrawItem> opaque, transparent;
+    render.CollectItems(*cam, opaque, transparent);
+    ASSERT_EQ(opaque.size(), std::size(cases));
+    for (size_t i = 0; i < std::size(cases); ++i) {
+        const glm::mat4 model = parts[i]->transform().localToWorld();
+        auto it =
+            std::find_if(opaque.begin(), opaque.end(), [&](const DrawItem& d) { return d.model == model; });
+        ASSERT_NE(it, opaque.end()) << cases[i].name;
+        const Mesh* full = Primitives::Get(cases[i].type).get();
+        EXPECT_EQ(it->mesh, cases[i].coarse ? Primitives::CoarseOf(full).get() : full) << cases[i].name;
+    }
+    // The same far sphere on a window twice as tall is drawn in full.
+    Screen::SetDrawableSize({1080, 1920});
+    render.CollectItems(*cam, opaque, transparent);
+    const glm::mat4 farSphere = parts[1]->transform().localToWorld();
+    auto drawn =
+        std::find_if(opaque.begin(), opaque.end(), [&](const DrawItem& d) { return d.model == farSphere; });
+    ASSERT_NE(drawn, opaque.end());
+    EXPECT_EQ(drawn->mesh, Primitives::Get(PrimitiveType::Sphere).get());
+    Screen::SetDrawableSize({1080, 1920});
+}
+
 }  // namespace
 }  // namespace engine
