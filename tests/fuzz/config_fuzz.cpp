@@ -1,6 +1,6 @@
-// The game's config assets, each through the reader the game runs, and the stored skin unlock text.
-// The first byte picks the reader (by its value modulo four); the rest is the asset's or the stored
-// value's text.
+// The game's config assets, each through the reader the game runs, the stored skin unlock text and
+// the reward-task module's table assets. The first byte picks the reader (by its value modulo six);
+// the rest is the asset's or the stored value's text.
 #include <unistd.h>
 
 #include <cstdint>
@@ -19,6 +19,9 @@
 #include "game/prefs_keys.h"
 #include "game/resource_paths.h"
 #include "game/skin_manager.h"
+#include "rewardtasks/mmo_table_asset.h"
+#include "rewardtasks/mmo_table_level_diamond.h"
+#include "rewardtasks/mmo_table_task.h"
 
 namespace {
 
@@ -29,6 +32,7 @@ struct ContentRoot {
         : path(std::filesystem::temp_directory_path() /
                ("shadowstep-fuzz-config-" + std::to_string(getpid()))) {
         std::filesystem::create_directories(path / "config");
+        std::filesystem::create_directories(path / rewardtasks::kTableFolder);
         engine::Resources::SetRoots({path});
         // The readers log every fault they find; a fuzz run wants only the crashes.
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
@@ -59,7 +63,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     static_cast<void>(Root());
     const std::string_view text(reinterpret_cast<const char*>(data) + 1, size - 1);
     engine::Resources::ClearCache();
-    switch (data[0] % 4) {
+    switch (data[0] % 6) {
         case 0:
             Write(game::paths::kAgentConfig, text);
             game::AgentManager::Instance().Load();
@@ -85,6 +89,20 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             for (const std::string& skin : game::SkinManager::Instance().GetSkinList())
                 static_cast<void>(game::SkinManager::Instance().IsSkinUnlocked(skin));
             static_cast<void>(game::SkinManager::Instance().GetRandomUnlockedSkin());
+            break;
+        case 4:
+            Write(rewardtasks::TableResourcePath(rewardtasks::MMOTableTask::kClassName), text);
+            rewardtasks::MMOTableTask::Unload();
+            if (const auto* table = rewardtasks::MMOTableTask::Instance())
+                for (const auto& row : table->mDataList)
+                    static_cast<void>(table->GetData(rewardtasks::MMOTableTask::RowId(row)));
+            break;
+        case 5:
+            Write(rewardtasks::TableResourcePath(rewardtasks::MMOTableLevelDiamond::kClassName), text);
+            rewardtasks::MMOTableLevelDiamond::Unload();
+            if (const auto* table = rewardtasks::MMOTableLevelDiamond::Instance())
+                for (const auto& row : table->mDataList)
+                    static_cast<void>(table->GetData(rewardtasks::MMOTableLevelDiamond::RowId(row)));
             break;
     }
     return 0;
