@@ -1,6 +1,7 @@
 #include "game/skin_manager.h"
 
 #include <algorithm>
+#include <charconv>
 
 #include "engine/core/log.h"
 #include "engine/core/random.h"
@@ -27,6 +28,40 @@ std::optional<bool> ParseFlag(std::string text) {
     if (text == "true") return true;
     if (text == "false") return false;
     return std::nullopt;
+}
+
+// An entry's "colors"."body": absent (nothing to read), or "#RRGGBB" read as an opaque colour, or
+// malformed (nullopt inside).
+struct BodyColorField {
+    bool present = false;
+    std::optional<engine::Color> color;
+};
+
+BodyColorField ReadBodyColor(const engine::Json& skin) {
+    BodyColorField out;
+    if (!skin.is_object()) return out;
+    auto colors = skin.find("colors");
+    if (colors == skin.end()) return out;
+    out.present = true;
+    if (!colors->is_object()) return out;
+    auto body = colors->find("body");
+    if (body == colors->end()) {
+        out.present = false;
+        return out;
+    }
+    if (!body->is_string()) return out;
+    const std::string& hex = body->get_ref<const std::string&>();
+    if (hex.size() != 7 || hex[0] != '#') return out;
+    engine::Color c(1.0f);
+    for (int i = 0; i < 3; ++i) {
+        const char* first = hex.data() + 1 + 2 * i;
+        unsigned value = 0;
+        auto [end, ec] = std::from_chars(first, first + 2, value, 16);
+        if (ec != std::errc() || end != first + 2) return out;
+        c[i] = static_cast<float>(value) / 255.0f;
+    }
+    out.color = c;
+    return out;
 }
 
 }  // namespace
@@ -99,6 +134,9 @@ void SkinManager::LoadAsset() {
                        "' listed twice; the first entry is kept");
             continue;
         }
+        if (BodyColorField body = ReadBodyColor(skin); body.present && !body.color)
+            Log::Error("SkinManager: ", at, ": skin '", name,
+                       "' has a body colour that is not \"#RRGGBB\"; it is shown white");
         SkinConfigs.emplace(name, skin);
         assetOrder_.push_back(name);
     }
@@ -218,6 +256,11 @@ bool SkinManager::IsAllSkinUnlocked() const {
 const engine::Json* SkinManager::GetSkinConfig(const std::string& skinName) const {
     auto it = SkinConfigs.find(skinName);
     return it == SkinConfigs.end() ? nullptr : &it->second;
+}
+
+std::optional<engine::Color> SkinManager::GetSkinBodyColor(const std::string& skinName) const {
+    const engine::Json* config = GetSkinConfig(skinName);
+    return config ? ReadBodyColor(*config).color : std::nullopt;
 }
 
 }  // namespace game

@@ -6,6 +6,7 @@
 #include <utility>
 #include <vector>
 
+#include "engine/core/math.h"
 #include "engine/storage/json.h"
 
 namespace game {
@@ -31,6 +32,9 @@ class SkinManager {
     bool IsAllSkinUnlocked() const;
     // The skin's object from the list asset, or null for a name the asset lacks.
     const engine::Json* GetSkinConfig(const std::string& skinName) const;
+    // The skin's body colour from its list entry ("colors": {"body": "#RRGGBB"}), opaque; none for a
+    // name the asset lacks or an entry without a colour of that form.
+    std::optional<engine::Color> GetSkinBodyColor(const std::string& skinName) const;
     const std::vector<std::string>& GetSkinList() const { return SkinList; }
 
     // Every catalogue skin in catalogue order.

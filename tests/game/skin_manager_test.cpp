@@ -134,4 +134,46 @@ TEST(SkinData, TheShippedListHoldsTheDefaultAndAPlayerTemplatePerSkinAndFolder) 
     }
 }
 
+// The body colour tints the skin's cells and previews. Only "#RRGGBB" is a colour; anything else in
+// its place is a content error at load and reads as none (shown white), never a failure at use.
+TEST_F(SkinTest, ABodyColourIsReadOnlyAsHashAndSixHexDigits) {
+    struct Case {
+        const char* colors;  // the entry's "colors" value, or null for none
+        std::optional<engine::Color> color;
+        bool error;
+    };
+    const Case cases[] = {
+        {R"({"body": "#3A3F4B", "trim": "#E0E0E0"})",
+         engine::Color(0x3A / 255.f, 0x3F / 255.f, 0x4B / 255.f, 1), false},
+        {R"({"body": "#ffffff"})", engine::Color(1), false},
+        {nullptr, std::nullopt, false},
+        {R"({"trim": "#E0E0E0"})", std::nullopt, false},
+        {R"({"body": "#zzzzzz"})", std::nullopt, true},
+        {R"({"body": "#-1ffff"})", std::nullopt, true},
+        {R"({"body": "#12345"})", std::nullopt, true},
+        {R"({"body": "#1234567"})", std::nullopt, true},
+        {R"({"body": 12})", std::nullopt, true},
+        {R"("#3A3F4B")", std::nullopt, true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.colors ? c.colors : "no colors");
+        std::filesystem::create_directories(content_ / "config");
+        {
+            std::ofstream out(content_ / "config/SkinList.json");
+            out << R"([{"name": "DefaultSkin")" << (c.colors ? std::string(R"(, "colors": )") + c.colors : "")
+                << "}]";
+        }
+        engine::Resources::ClearCache();
+        engine::LogCapture log;
+        Skins().Load();
+        EXPECT_EQ(log.Count(engine::LogLevel::Error, "body colour"), c.error ? 1 : 0);
+        const std::optional<engine::Color> color = Skins().GetSkinBodyColor("DefaultSkin");
+        ASSERT_EQ(color.has_value(), c.color.has_value());
+        if (color) {
+            for (int i = 0; i < 4; ++i) EXPECT_FLOAT_EQ((*color)[i], (*c.color)[i]);
+        }
+    }
+    EXPECT_FALSE(Skins().GetSkinBodyColor("NotInTheList"));
+}
+
 }  // namespace

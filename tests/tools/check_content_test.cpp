@@ -103,6 +103,8 @@ TEST(CheckContentTest, AConfigAssetTheGamesReaderReportsBrokenFailsTheCheck) {
         {"config/AgentConfig.json", "\"level\": 2,", "\"level\": 1.5,", "has no whole-number level"},
         {"config/SkinList.json", "\"name\": \"Ninja\"", "\"name\": 7", "a skin needs a text \"name\""},
         {"config/SkinList.json", "\"name\": \"Ninja\"", "\"name\": \"DefaultSkin\"", "listed twice"},
+        {"config/SkinList.json", "\"body\": \"#3A3F4B\"", "\"body\": \"#3A3F4G\"",
+         "has a body colour that is not \"#RRGGBB\""},
         {"LanguageConfig.json", "\"DebugLang\": \"English\"", "\"DebugLang\": \"Klingon\"", "is no language"},
         {"LanguageConfig.json", "\"Key\": \"TapToPlay\"", "\"Key\": 3", "has no text Key"},
     });

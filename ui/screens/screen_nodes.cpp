@@ -88,18 +88,7 @@ std::string SkinIconSprite(const std::string& skin) {
 }
 
 engine::Color SkinBodyColor(const std::string& skin) {
-    const engine::Json* config = game::SkinManager::Instance().GetSkinConfig(skin);
-    if (!config || !config->is_object()) return engine::Color(1);
-    auto colors = config->find("colors");
-    if (colors == config->end() || !colors->is_object()) return engine::Color(1);
-    auto body = colors->find("body");
-    if (body == colors->end() || !body->is_string()) return engine::Color(1);
-    const std::string hex = body->get<std::string>();
-    if (hex.size() != 7 || hex[0] != '#') return engine::Color(1);
-    auto channel = [&](int i) {
-        return static_cast<float>(std::stoi(hex.substr(1 + 2 * i, 2), nullptr, 16)) / 255.0f;
-    };
-    return engine::Color(channel(0), channel(1), channel(2), 1.0f);
+    return game::SkinManager::Instance().GetSkinBodyColor(skin).value_or(engine::Color(1));
 }
 
 engine::GameObject* BuildSkinPreview(const std::string& skin, engine::Transform* parent, int layer,
