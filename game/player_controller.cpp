@@ -148,7 +148,12 @@ vec3 PlayerController::velocityUpdate() {
 }
 
 void PlayerController::faceAlong(const vec3& dir) {
-    vec3 n = math::Normalize(dir);
+    // The body turns about the vertical only: a capsule tilted by a mostly vertical velocity (a step
+    // of gravity at rest while the stick is centred) lies through the walls beside it.
+    vec3 flat = dir;
+    flat.y = 0;
+    if (glm::length(flat) <= 0.01f) return;
+    vec3 n = math::Normalize(flat);
     if (n == vec3(0)) return;
     transform().SetRotation(math::LookRotation(n));
 }

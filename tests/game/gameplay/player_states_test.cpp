@@ -65,6 +65,46 @@ TEST_F(PlayerStatesTest, InputStartsAndStopsMoving) {
     EXPECT_FALSE(player->trail.empty());
 }
 
+// The body's velocity is mostly vertical while the stick rests in the middle of a press (a step of
+// gravity at rest, a push out of the floor): the player still turns only about the vertical. A body
+// turned to face the floor lays its capsule flat; beside a wall the capsule reaches through it and
+// the body is pushed out on the far side, out of the level.
+TEST_F(PlayerStatesTest, ThePlayerStaysUprightWhateverItsVelocity) {
+    struct Case {
+        const char* name;
+        vec2 input;
+        vec3 velocity;
+        vec3 facing;  // expected horizontal facing; zero: the facing before the step
+    };
+    const Case cases[] = {
+        {"a step of gravity, stick centred", vec2(0), vec3(0, -0.196f, 0), vec3(0)},
+        {"pushed up out of the floor, stick centred", vec2(0), vec3(0, 2, 0), vec3(0)},
+        {"falling while walking east", vec2(1, 0), vec3(0, -3, 0), vec3(1, 0, 0)},
+    };
+    auto* body = player->GetComponent<engine::Rigidbody>();
+    for (const Case& c : cases) {
+        player->transform().SetPosition(vec3(0, 0.05f, 0));
+        player->StartMove();
+        player->SetMoving(vec2(0, 1));
+        Step(2);
+        ASSERT_EQ(player->CurState, State::Moving) << c.name;
+        const vec3 before = player->transform().forward();
+        player->SetMoving(c.input);
+        body->SetVelocity(c.velocity);
+        Step(1);
+        const vec3 forward = player->transform().forward();
+        EXPECT_GT(glm::dot(player->transform().up(), vec3(0, 1, 0)), 0.999f) << c.name;
+        EXPECT_NEAR(forward.y, 0.0f, 1e-3f) << c.name;
+        const vec3 want = c.facing == vec3(0) ? before : c.facing;
+        EXPECT_GT(glm::dot(forward, want), 0.99f) << c.name;
+        Seconds(0.5);
+        EXPECT_NEAR(player->transform().position().y, 0.05f, 0.02f)
+            << c.name << ": not standing on the floor";
+        player->EndMove();
+        Step(2);
+    }
+}
+
 TEST_F(PlayerStatesTest, CoversNestAndLeavingTheLastGivesMoving) {
     engine::GameObject* a = Spawn("LevelObjects/Cover", vec3(10, 0, 0));
     engine::GameObject* b = Spawn("LevelObjects/Cover", vec3(12, 0, 0));
