@@ -1,5 +1,6 @@
 #include "app/world.h"
 
+#include <chrono>
 #include <future>
 
 #include "app/registration.h"
@@ -98,16 +99,19 @@ engine::Status World::Build() {
     // A failed start is kept by the bridge: the SDK then falls back to its inert interface. Once the
     // JVM runs, the same thread warms it up for the SDK's first calls while the rest is built. It
     // starts first: the first frame waits for it, and it needs only the SDK's folder.
-    std::future<void> jvmReady;
+    std::future<void> jvmReady, jvmWarm;
     if (options_.jvm) {
-        std::promise<void> jvmStarted;
+        std::promise<void> jvmStarted, jvmWarmedUp;
         jvmReady = jvmStarted.get_future();
-        jvmStarter_ = std::thread([started = std::move(jvmStarted)]() mutable {
+        jvmWarm = jvmWarmedUp.get_future();
+        jvmStarter_ = std::thread([started = std::move(jvmStarted), warm = std::move(jvmWarmedUp)]() mutable {
             const bool running = static_cast<bool>(sdk::NativeSdkHost::StartJvm());
             started.set_value();
-            if (!running) return;
-            sdk::NativeSdkHost::WarmUp();
-            engine::JavaVm::DetachCurrentThread();
+            if (running) {
+                sdk::NativeSdkHost::WarmUp();
+                engine::JavaVm::DetachCurrentThread();
+            }
+            warm.set_value();
         });
     }
 
@@ -218,8 +222,12 @@ engine::Status World::Build() {
         audioInstalled_ = true;
     }
 
-    // Pipelines are built ahead of frames once the owner says so (see GameApp::Frame); until then each
-    // frame builds only what it draws.
+    // The first frame's SDK calls wait for the JVM and its warm-up: meanwhile the main thread builds
+    // pipelines, one at a time, those of a level's first frame first. The rest are built ahead of
+    // frames once the owner says so (see GameApp::Frame); until then each frame builds what it draws.
+    if (platform_ && jvmWarm.valid())
+        platform_->renderSystem().WarmUpWhile(
+            [&jvmWarm] { return jvmWarm.wait_for(std::chrono::seconds(0)) != std::future_status::ready; });
     if (jvmReady.valid()) jvmReady.wait();
     return engine::Status::Ok();
 }

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <span>
 #include <vector>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -143,67 +145,122 @@ void RenderSystem::CollectItems(const Camera& camera, std::vector<DrawItem>& opa
     });
 }
 
+// Every pipeline a frame may draw: each shader on a box, untextured and textured, in the opaque pass
+// (opaque shaders) and in the blended one (an opaque shader is drawn blended too when its colour is
+// see-through); every stencil use of the UI with and without colour writes, on linear textures as the
+// UI makes them, whose sides are not powers of two (the atlas, texts) or are (1 x 1). The pipelines a
+// level's first frame draws come first.
+const std::vector<RenderSystem::WarmUpDraw>& RenderSystem::WarmUpDraws() {
+    static const std::vector<WarmUpDraw> kDraws = [] {
+        const std::vector<WarmUpDraw> first = {{.shader = 0}, {.shader = 0, .blended = true}, {.shader = -1}};
+        std::vector<WarmUpDraw> all = first;
+        auto add = [&](const WarmUpDraw& d) {
+            for (const WarmUpDraw& f : first)
+                if (f.shader == d.shader && f.textured == d.textured && f.blended == d.blended &&
+                    f.uiPowerOfTwo == d.uiPowerOfTwo && f.stencil == d.stencil &&
+                    f.colorWrite == d.colorWrite)
+                    return;
+            all.push_back(d);
+        };
+        const std::vector<Shader>& shaders = Shader::All();
+        for (int i = 0; i < static_cast<int>(shaders.size()); ++i) {
+            const Shader& shader = shaders[static_cast<size_t>(i)];
+            if (shader.fullScreen) continue;
+            for (bool textured : {false, true}) {
+                if (shader.blend == Shader::Blend::Opaque) add({.shader = i, .textured = textured});
+                add({.shader = i, .textured = textured, .blended = true});
+            }
+        }
+        for (bool powerOfTwo : {false, true})
+            for (UiStencil stencil : {UiStencil::None, UiStencil::Write, UiStencil::Test, UiStencil::Clear,
+                                      UiStencil::TestNotEqual})
+                for (bool colorWrite : {true, false})
+                    add({.shader = -1,
+                         .uiPowerOfTwo = powerOfTwo,
+                         .stencil = stencil,
+                         .colorWrite = colorWrite});
+        return all;
+    }();
+    return kDraws;
+}
+
 int RenderSystem::WarmUpStepCount() {
-    return static_cast<int>(Shader::All().size()) + kUiWarmUpSteps;
+    return static_cast<int>(WarmUpDraws().size());
 }
 
 void RenderSystem::WarmUp() {
     warmUpNext_ = -1;
     for (int step = 0; step < WarmUpStepCount(); ++step) {
-        WarmUpStep(step);
-        backend_.ReleaseBuildMemory();
+        if (!StepDone(step)) {
+            WarmUpStep(step);
+            backend_.ReleaseBuildMemory();
+        }
     }
     warmedUp_ = true;
 }
 
+void RenderSystem::WarmUpWhile(const std::function<bool()>& keepGoing) {
+    bool drew = false;
+    for (int step = 0; step < WarmUpStepCount() && keepGoing(); ++step) {
+        if (StepDone(step)) continue;
+        WarmUpStep(step);
+        drew = true;
+    }
+    if (drew) backend_.ReleaseBuildMemory();
+    if (std::all_of(warmUpDone_.begin(), warmUpDone_.end(), [](bool d) { return d; }) &&
+        static_cast<int>(warmUpDone_.size()) == WarmUpStepCount())
+        warmedUp_ = true;
+}
+
 void RenderSystem::WarmUpOverFrames() {
+    if (warmedUp_) return;
     warmUpNext_ = 0;
     warmUpSkip_ = 1;  // the first frame draws only itself
 }
 
+bool RenderSystem::StepDone(int step) const {
+    return step < static_cast<int>(warmUpDone_.size()) && warmUpDone_[static_cast<size_t>(step)];
+}
+
 void RenderSystem::WarmUpNextStep() {
     if (warmUpNext_ < 0) return;
-    WarmUpStep(warmUpNext_++);
+    while (warmUpNext_ < WarmUpStepCount() && StepDone(warmUpNext_)) ++warmUpNext_;
+    if (warmUpNext_ < WarmUpStepCount()) WarmUpStep(warmUpNext_++);
+    while (warmUpNext_ < WarmUpStepCount() && StepDone(warmUpNext_)) ++warmUpNext_;
     if (warmUpNext_ >= WarmUpStepCount()) {
         warmUpNext_ = -1;
         warmedUp_ = true;
     }
 }
 
-// Step i < shader count: shader i on a box, untextured and textured, opaque and blended. The last steps:
-// every stencil use of the UI, with and without clipping and colour writes, on linear textures as the
-// UI makes them, 1 x 1 texel and 3 x 3. Each step is a throwaway frame of its own.
+// One pipeline (see WarmUpDraws), drawn as a throwaway frame of its own.
 void RenderSystem::WarmUpStep(int step) {
-    const int shaders = static_cast<int>(Shader::All().size());
     if (step < 0 || step >= WarmUpStepCount()) return;
-    const uint8_t texel[4] = {255, 255, 255, 255};
-    if (step < shaders && Shader::All()[static_cast<size_t>(step)].fullScreen) return;
+    if (warmUpDone_.size() != static_cast<size_t>(WarmUpStepCount()))
+        warmUpDone_.assign(static_cast<size_t>(WarmUpStepCount()), false);
+    warmUpDone_[static_cast<size_t>(step)] = true;
+    const WarmUpDraw& d = WarmUpDraws()[static_cast<size_t>(step)];
     backend_.BeginFrame(Screen::drawableSize(), Screen::viewport(), Screen::logicalSize());
-    if (step < shaders) {
-        const Shader& shader = Shader::All()[static_cast<size_t>(step)];
+    if (d.shader >= 0) {
+        const Shader& shader = Shader::All()[static_cast<size_t>(d.shader)];
         backend_.SetLight(Light::Current());
         std::shared_ptr<const Mesh> box = Primitives::Get(PrimitiveType::Box);
-        const TextureId texture = backend_.CreateTexture(1, 1, texel, true);
-        std::vector<std::shared_ptr<Material>> materials;
-        std::vector<DrawItem> opaque, transparent;
-        for (bool textured : {false, true}) {
-            auto m = std::make_shared<Material>(&shader);
-            if (textured) m->SetTexture(Material::kMainTex, texture);
-            DrawItem item{box.get(), 0, m.get(), glm::mat4(1.0f), Color(1.0f), 0, 0};
-            (m->IsTransparent() ? transparent : opaque).push_back(item);
-            // An opaque shader is drawn blended too when its colour is see-through.
-            if (!m->IsTransparent()) transparent.push_back(item);
-            materials.push_back(std::move(m));
-        }
+        const uint8_t texel[4] = {255, 255, 255, 255};
+        const TextureId texture = d.textured ? backend_.CreateTexture(1, 1, texel, true) : 0;
+        Material material(&shader);
+        if (d.textured) material.SetTexture(Material::kMainTex, texture);
+        const DrawItem item{box.get(), 0, &material, glm::mat4(1.0f), Color(1.0f), 0, 0};
         CameraView view;
         view.view = glm::lookAt(vec3(0, 0, -3), vec3(0), vec3(0, 1, 0));
         view.projection = glm::perspective(glm::radians(60.0f), 1.0f, 0.1f, 10.0f);
-        backend_.DrawCamera(view, opaque, transparent);
+        backend_.DrawCamera(view,
+                            d.blended ? std::span<const DrawItem>() : std::span<const DrawItem>(&item, 1),
+                            d.blended ? std::span<const DrawItem>(&item, 1) : std::span<const DrawItem>());
         backend_.EndFrame();
-        backend_.DestroyTexture(texture);
+        if (texture) backend_.DestroyTexture(texture);
         return;
     }
-    const int side = step - shaders == 0 ? 1 : 3;
+    const int side = d.uiPowerOfTwo ? 1 : 3;
     const std::vector<uint8_t> texels(static_cast<size_t>(side * side) * 4, 255);
     const TextureId texture = backend_.CreateTexture(side, side, texels.data(), true);
     UiDrawList list;
@@ -212,19 +269,16 @@ void RenderSystem::WarmUpStep(int step) {
                      {8, 8, 1, 1, 255, 255, 255, 255},
                      {0, 8, 0, 1, 255, 255, 255, 255}};
     list.indices = {0, 1, 2, 0, 2, 3};
-    for (UiStencil stencil :
-         {UiStencil::None, UiStencil::Write, UiStencil::Test, UiStencil::Clear, UiStencil::TestNotEqual})
-        for (bool clip : {false, true})
-            for (bool colorWrite : {true, false})
-                list.commands.push_back({.texture = texture,
-                                         .firstIndex = 0,
-                                         .indexCount = 6,
-                                         .clip = clip,
-                                         .clipW = 8,
-                                         .clipH = 8,
-                                         .stencil = stencil,
-                                         .stencilRef = 1,
-                                         .colorWrite = colorWrite});
+    for (bool clip : {false, true})
+        list.commands.push_back({.texture = texture,
+                                 .firstIndex = 0,
+                                 .indexCount = 6,
+                                 .clip = clip,
+                                 .clipW = 8,
+                                 .clipH = 8,
+                                 .stencil = d.stencil,
+                                 .stencilRef = 1,
+                                 .colorWrite = d.colorWrite});
     backend_.SubmitUi(list);
     backend_.EndFrame();
     backend_.DestroyTexture(texture);

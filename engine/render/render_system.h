@@ -1,5 +1,6 @@
 #pragma once
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 #include "engine/render/renderer.h"
@@ -29,11 +30,16 @@ class RenderSystem {
     // Draws throwaway frames that use every shader and UI drawing state once, so that a backend which
     // builds its pipelines on first use (a software rasteriser compiles each state's code) does that
     // before those states are first shown. Nothing is presented; the next frame clears everything.
-    // WarmUp does it all now; WarmUpOverFrames leaves the next frame to build only what it draws, and
-    // does one step ahead of each frame after it until all are done.
+    // A step draws one pipeline, those of a level's first frame first. WarmUp draws every step not
+    // drawn yet, now; WarmUpWhile draws them one at a time while `keepGoing` holds (for an owner that
+    // would otherwise wait); WarmUpOverFrames leaves the next frame to build only what it draws, and
+    // draws one step ahead of each frame after it until all are done.
     void WarmUp();
+    void WarmUpWhile(const std::function<bool()>& keepGoing);
     void WarmUpOverFrames();
     bool warmingUp() const { return warmUpNext_ >= 0; }
+    // Every step has been drawn.
+    bool warmedUp() const { return warmedUp_; }
     static int WarmUpStepCount();
     // Draws the submitted UI lists and closes the frame on the backend.
     void EndFrame() { backend_.EndFrame(); }
@@ -45,15 +51,25 @@ class RenderSystem {
                       std::vector<DrawItem>& transparent);
 
   private:
-    // The UI's states on a linear texture whose sides are powers of two (the sprite atlas) and on one
-    // whose sides are not (a text): a software rasteriser builds separate code for each.
-    static constexpr int kUiWarmUpSteps = 2;
+    // What one warm-up step draws: shader `shader` on a box, or (shader -1) a UI state on a texture
+    // whose sides are powers of two or not (a software rasteriser builds separate code for each).
+    struct WarmUpDraw {
+        int shader = -1;
+        bool textured = false;
+        bool blended = false;
+        bool uiPowerOfTwo = false;
+        UiStencil stencil = UiStencil::None;
+        bool colorWrite = true;
+    };
+    static const std::vector<WarmUpDraw>& WarmUpDraws();
     void WarmUpStep(int step);
     void WarmUpNextStep();
+    bool StepDone(int step) const;
     Renderer& backend_;
-    int warmUpNext_ = -1;    // the next step, or -1 when none is due
-    int warmUpSkip_ = 0;     // frames to draw before the next step
-    bool warmedUp_ = false;  // every warm-up step has been drawn
+    int warmUpNext_ = -1;           // the next step, or -1 when none is due
+    int warmUpSkip_ = 0;            // frames to draw before the next step
+    bool warmedUp_ = false;         // every warm-up step has been drawn
+    std::vector<bool> warmUpDone_;  // by step, once one has been drawn
     bool releaseAfterWarmUp_ = false;
     uint64_t serial_;
     RenderSystem* previous_;

@@ -28,7 +28,8 @@ TEST_F(E2eTest, ALateInitAnswerStillLoadsTheLevelOnTheSecondFrame) {
 }
 
 // The frame that shows the level is the first a player can touch: no warm-up step is drawn ahead of
-// it or of the frames before it, and the warm-up starts once it has been presented.
+// it or of the frames before it, and the warm-up (what the start-up's wait for the JVM left of it)
+// goes on once it has been presented.
 TEST_F(E2eTest, PipelinesAreBuiltAheadOfFramesOnlyAfterTheFirstFrameThatShowsTheLevel) {
     ASSERT_TRUE(game().Boot());
     engine::RenderSystem& render = game().app().platform().renderSystem();
@@ -36,9 +37,10 @@ TEST_F(E2eTest, PipelinesAreBuiltAheadOfFramesOnlyAfterTheFirstFrameThatShowsThe
     EXPECT_FALSE(render.warmingUp());
     game().Frame();
     ASSERT_TRUE(game().HasPlayer());
-    EXPECT_TRUE(render.warmingUp());
+    EXPECT_TRUE(render.warmingUp() || render.warmedUp());
     for (int i = 0; i <= engine::RenderSystem::WarmUpStepCount(); ++i) game().Frame();
     EXPECT_FALSE(render.warmingUp());
+    EXPECT_TRUE(render.warmedUp());
     // Once done, the warm-up is not started again by later frames or levels.
     game().Frame();
     EXPECT_FALSE(render.warmingUp());

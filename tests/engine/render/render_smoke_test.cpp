@@ -147,31 +147,42 @@ TEST_F(RenderSmoke, TransparentFanBlendsOverTheFloor) {
     EXPECT_EQ(At(110, 200), glm::ivec4(255, 255, 255, 255));
 }
 
-// The warm-up steps drawn ahead of frames never show, whatever the camera clears, and the screen is
+// The warm-up steps never show, whatever the camera clears: those drawn between frames (as the start-up
+// does while it waits) and those drawn ahead of frames, which are the ones not drawn yet. The screen is
 // black where no camera clears it.
-TEST_F(RenderSmoke, WarmUpOverFramesLeavesEveryFrameAsDrawn) {
+class RenderSmokeWarmUp : public RenderSmoke, public ::testing::WithParamInterface<CameraClear> {};
+
+TEST_P(RenderSmokeWarmUp, LeavesEveryFrameAsDrawn) {
     Load(kBoxScene);
     auto* cam = FindGameObject("Main Camera")->GetComponent<Camera>();
-    for (CameraClear clear : {CameraClear::SolidColor, CameraClear::Depth, CameraClear::Nothing}) {
-        cam->clearFlags = clear;
-        Frame();
-        const std::vector<uint8_t> reference = pixels;
-        if (clear != CameraClear::SolidColor) {
-            EXPECT_EQ(At(2, 2), glm::ivec4(0, 0, 0, 255));
-        }
-        platform->renderSystem().WarmUpOverFrames();
-        const int steps = RenderSystem::WarmUpStepCount();
-        for (int i = 0; i <= steps; ++i) {
-            EXPECT_TRUE(platform->renderSystem().warmingUp()) << "frame " << i;
-            Frame();
-            EXPECT_EQ(pixels, reference) << "clear " << static_cast<int>(clear) << ", frame " << i;
-        }
-        EXPECT_FALSE(platform->renderSystem().warmingUp());
+    cam->clearFlags = GetParam();
+    Frame();
+    const std::vector<uint8_t> reference = pixels;
+    if (GetParam() != CameraClear::SolidColor) {
+        EXPECT_EQ(At(2, 2), glm::ivec4(0, 0, 0, 255));
     }
+    RenderSystem& render = platform->renderSystem();
+    int between = 0;
+    render.WarmUpWhile([&] { return between++ < 3; });
+    Frame();
+    EXPECT_EQ(pixels, reference) << "after steps between frames";
+    render.WarmUpOverFrames();
+    const int ahead = RenderSystem::WarmUpStepCount() - 3;
+    for (int i = 0; i <= ahead; ++i) {
+        EXPECT_TRUE(render.warmingUp()) << "frame " << i;
+        Frame();
+        EXPECT_EQ(pixels, reference) << "frame " << i;
+    }
+    EXPECT_FALSE(render.warmingUp());
+    EXPECT_TRUE(render.warmedUp());
     cam->SetEnabled(false);
     Frame();
     EXPECT_EQ(At(135, 240), glm::ivec4(0, 0, 0, 255));
 }
+
+INSTANTIATE_TEST_SUITE_P(Clears, RenderSmokeWarmUp,
+                         ::testing::Values(CameraClear::SolidColor, CameraClear::Depth,
+                                           CameraClear::Nothing));
 
 // A textured material is shaded through its texture, an untextured one without sampling; a white
 // texture gives the untextured colour exactly.
