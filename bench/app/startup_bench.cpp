@@ -85,13 +85,19 @@ void BM_ExecToFirstInteractiveFrame(benchmark::State& state, bool warm) {
     std::error_code ec;
     std::filesystem::remove_all(cache, ec);
 }
+// A whole process's start varies with the machine's load: each case reports the median (and mean and
+// spread) of 11 runs.
 BENCHMARK_CAPTURE(BM_ExecToFirstInteractiveFrame, cold, false)
     ->UseManualTime()
-    ->Iterations(7)
+    ->Iterations(1)
+    ->Repetitions(11)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_ExecToFirstInteractiveFrame, warm, true)
     ->UseManualTime()
-    ->Iterations(7)
+    ->Iterations(1)
+    ->Repetitions(11)
+    ->ReportAggregatesOnly(true)
     ->Unit(benchmark::kMillisecond);
 
 void BM_StartUpToFirstInteractiveFrame(benchmark::State& state, bool window) {
