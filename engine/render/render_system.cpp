@@ -200,13 +200,13 @@ void RenderSystem::WarmUp() {
 }
 
 void RenderSystem::WarmUpWhile(const std::function<bool()>& keepGoing) {
-    bool drew = false;
+    // What building left resident before (the backend's own programs) goes first, then each step's.
+    backend_.ReleaseBuildMemory();
     for (int step = 0; step < WarmUpStepCount() && keepGoing(); ++step) {
         if (StepDone(step)) continue;
         WarmUpStep(step);
-        drew = true;
+        backend_.ReleaseBuildMemory();
     }
-    if (drew) backend_.ReleaseBuildMemory();
     if (std::all_of(warmUpDone_.begin(), warmUpDone_.end(), [](bool d) { return d; }) &&
         static_cast<int>(warmUpDone_.size()) == WarmUpStepCount())
         warmedUp_ = true;

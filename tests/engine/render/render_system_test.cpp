@@ -184,5 +184,27 @@ TEST(RenderSystemCulling, RoundedPrimitivesDrawnSmallTakeTheirCoarseMesh) {
     Screen::SetDrawableSize({1080, 1920});
 }
 
+// Steps drawn while the owner waits give back the building's memory before the first and after each
+// step (the wait overlaps the JVM's start, the start-up's peak); the frames after them build nothing
+// until the warm-up over frames draws what is left, which excludes those steps.
+TEST(RenderSystemBuildMemory, StepsDrawnWhileWaitingGiveItBackAfterEachAndAreNotDrawnAgain) {
+    CountingRenderer backend;
+    RenderSystem render(backend);
+    int steps = 0;
+    render.WarmUpWhile([&] { return steps++ < 3; });
+    EXPECT_EQ(backend.releases, 1 + 3);
+    EXPECT_FALSE(render.warmedUp());
+    render.WarmUpOverFrames();
+    int frames = 0;
+    while (render.warmingUp() && frames < 1000) {
+        render.DrawScene();
+        ++frames;
+    }
+    EXPECT_EQ(frames, RenderSystem::WarmUpStepCount() - 3 + 1);
+    EXPECT_TRUE(render.warmedUp());
+    render.WarmUpOverFrames();
+    EXPECT_FALSE(render.warmingUp());
+}
+
 }  // namespace
 }  // namespace engine
