@@ -146,8 +146,9 @@ class Soak {
     }
 
     void Report(std::FILE* out) const {
-        std::fprintf(out, "soak: %ld frames (%.0f s of play), %d winning routes tried, %d faults\n", frames_,
-                     frames_ / 60.0, routes_, faults_);
+        std::fprintf(out,
+                     "soak: %ld frames (%.0f s of play), %d winning routes tried (%d gave up), %d faults\n",
+                     frames_, frames_ / 60.0, routes_, routesGivenUp_, faults_);
         for (const auto& [name, n] : levelsLoaded_)
             std::fprintf(out, "soak: %s loaded %d times\n", name.c_str(), n);
         for (const auto& [name, n] : opened_)
@@ -159,9 +160,14 @@ class Soak {
             if (j.is_object() && j.contains("method") && j["method"].is_string()) ++calls[j["method"]];
         }
         for (const auto& [method, n] : calls) std::fprintf(out, "soak: SDK %s %d calls\n", method.c_str(), n);
-        std::map<std::string, int> ends;
-        for (const std::string& e : game_.LevelEnds()) ++ends[e];
-        for (const auto& [end, n] : ends) std::fprintf(out, "soak: level end %s %d times\n", end.c_str(), n);
+        // Level ends by result; the level numbers run on past the last level as play goes round.
+        static const char* const kResults[] = {"won", "failed", "retried"};
+        int ends[3] = {0, 0, 0};
+        for (const std::string& e : game_.LevelEnds()) {
+            const int result = std::atoi(e.c_str() + e.rfind(':') + 1);
+            if (result >= 0 && result < 3) ++ends[result];
+        }
+        for (int r = 0; r < 3; ++r) std::fprintf(out, "soak: levels %s %d times\n", kResults[r], ends[r]);
     }
 
     long frames() const { return frames_; }
@@ -229,6 +235,7 @@ class Soak {
             return game_.IsOpen("FinishUI") || game_.IsOpen("FailUI") || game_.PlayerDead();
         });
         if (!done) {
+            ++routesGivenUp_;
             std::string open;
             for (const char* screen : kScreens)
                 if (game_.IsOpen(screen)) open += std::string(" ") + screen;
@@ -257,6 +264,7 @@ class Soak {
     long traceFrom_ = -1;
     long frames_ = 0;
     int routes_ = 0;
+    int routesGivenUp_ = 0;
     std::set<std::string> open_;
     std::map<std::string, int> opened_;
     std::string level_;
