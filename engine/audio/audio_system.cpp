@@ -72,15 +72,19 @@ void AudioSystem::Shutdown() {
 std::shared_ptr<const AudioClip> AudioSystem::LoadClip(const std::string& path) {
     if (auto it = clips_.find(path); it != clips_.end()) return it->second;
     std::filesystem::path file = Resources::FindFile(path, {".wav", ""});
+    // A clip that cannot be had is remembered as missing, so a sound played every step is one error
+    // in the log, not one a step.
     if (file.empty()) {
         const std::string shown = ShownValue::Of(path);
         Log::Error("missing audio clip '", shown, "' (no ", shown, ".wav under the content roots)");
+        clips_.emplace(path, nullptr);
         return nullptr;
     }
     std::string name = std::filesystem::path(path).filename().string();
     auto r = backend_->LoadClip(file, name);
     if (!r) {
         Log::Error("audio clip '", ShownValue::Of(path), "': ", r.message());
+        clips_.emplace(path, nullptr);
         return nullptr;
     }
     clips_.emplace(path, *r);

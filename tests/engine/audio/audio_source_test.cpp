@@ -143,12 +143,16 @@ TEST_F(AudioSourceTest, GameTimeStandsStillWhilePaused) {
 TEST_F(AudioFixture, AMissingClipIsAnErrorLogNotACrash) {
     engine::LogCapture capture;
     EXPECT_EQ(engine::AudioClip::Load("sfx/nope"), nullptr);
+    EXPECT_EQ(engine::AudioClip::Load("sfx/nope"), nullptr);
     EXPECT_EQ(capture.Count(LogLevel::Error, "missing audio clip 'sfx/nope'"), 1);
 
     source->SetClip(engine::AudioClipRef("sfx/also_missing"));
     source->Play();
     source->Play();
     source->PlayOneShot(nullptr);
+    Frame(0.05f);
+    source->Stop();
+    source->Play();
     Frame(0.05f);
     EXPECT_FALSE(source->isPlaying());
     EXPECT_EQ(capture.Count(LogLevel::Error, "missing audio clip 'sfx/also_missing'"), 1);
