@@ -31,8 +31,15 @@ endif()
 # suite can be selected with `ctest -R`.
 function(ss_test name)
   cmake_parse_arguments(A "" "TIMEOUT;ENV;PREFIX" "SOURCES;LIBS;LABELS" ${ARGN})
-  add_executable(${name} ${A_SOURCES})
-  target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  # Cases labelled per-case need a process each: their main runs a whole-binary run case by case in
+  # child processes, so the binary still passes run as one command.
+  if("per-case" IN_LIST A_LABELS)
+    add_executable(${name} ${A_SOURCES} ${CMAKE_SOURCE_DIR}/tests/support/process_per_case_main.cpp)
+    target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gmock)
+  else()
+    add_executable(${name} ${A_SOURCES})
+    target_link_libraries(${name} PRIVATE ${A_LIBS} GTest::gtest GTest::gtest_main GTest::gmock)
+  endif()
   ss_warnings(${name})
   include(GoogleTest)
   if(NOT A_TIMEOUT)
