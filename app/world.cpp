@@ -63,6 +63,16 @@ void ResetGameStatics() {
     sdk::ResetStatics();
 }
 
+WorldOptions WorldOptions::ContentReader() {
+    WorldOptions options;
+    options.storage = false;
+    options.physics = false;
+    options.ui = false;
+    options.animation = false;
+    options.clock = Clock::Real;
+    return options;
+}
+
 engine::Result<std::unique_ptr<World>> BuildWorld(const WorldOptions& options) {
     std::unique_ptr<World> world(new World(options));
     if (engine::Status s = world->Build(); !s) return s;

@@ -71,6 +71,10 @@ struct WorldOptions {
     std::string screenshotPath;
     int frames = 0;
     std::optional<uint64_t> seed;
+
+    // A world that only reads content, as the content check does: every component type registered,
+    // no stored settings, no physics, UI or animation, and no stage that runs frames.
+    static WorldOptions ContentReader();
 };
 
 // The engine's and the game's systems for one run, built in one declared order and torn down in the

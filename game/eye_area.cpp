@@ -82,10 +82,8 @@ void EyeArea::Update() {
             mNearVertices[i + 1] = nearDirs_[i] * (nearLengths_[i] / scale);
     }
     RaysCast += static_cast<uint64_t>(Num) + nearDirs_.size();
-    if (mMesh) {
-        uploadMesh();
-        uploadTriangles();
-    }
+    // A fan that cast as it did last frame keeps its mesh: nothing to triangulate or send again.
+    if (mMesh && uploadMesh()) uploadTriangles();
     if (greenPending_ && engine::Time::time() >= redUntil_) {
         greenPending_ = false;
         setColor(Green);
@@ -101,13 +99,15 @@ float EyeArea::nearRayAngle(int i) const {
     return from + (to - from) * static_cast<float>(k) / static_cast<float>(perWedge - 1);
 }
 
-void EyeArea::uploadMesh() {
+bool EyeArea::uploadMesh() {
     meshVertices_.assign(mVertices.begin(), mVertices.end());
     meshVertices_.insert(meshVertices_.end(), mNearVertices.begin(), mNearVertices.end());
+    if (mMesh->vertices() == meshVertices_) return false;
     if (mMesh->vertices().size() == meshVertices_.size())
         mMesh->MutableVertices() = meshVertices_;
     else
         mMesh->SetVertices(meshVertices_);
+    return true;
 }
 
 void EyeArea::uploadTriangles() {

@@ -54,7 +54,8 @@ class EyeArea : public engine::Component {
     }
     void setColor(const engine::Color& c);
     float nearRayAngle(int i) const;
-    void uploadMesh();
+    // False when the mesh already holds these vertices.
+    bool uploadMesh();
     void uploadTriangles();
 
     engine::Mesh* mMesh = nullptr;  // owned by the mesh filter

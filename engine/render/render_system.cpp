@@ -155,12 +155,7 @@ const std::vector<RenderSystem::WarmUpDraw>& RenderSystem::WarmUpDraws() {
         const std::vector<WarmUpDraw> first = {{.shader = 0}, {.shader = 0, .blended = true}, {.shader = -1}};
         std::vector<WarmUpDraw> all = first;
         auto add = [&](const WarmUpDraw& d) {
-            for (const WarmUpDraw& f : first)
-                if (f.shader == d.shader && f.textured == d.textured && f.blended == d.blended &&
-                    f.uiPowerOfTwo == d.uiPowerOfTwo && f.stencil == d.stencil &&
-                    f.colorWrite == d.colorWrite)
-                    return;
-            all.push_back(d);
+            if (std::find(first.begin(), first.end(), d) == first.end()) all.push_back(d);
         };
         const std::vector<Shader>& shaders = Shader::All();
         for (int i = 0; i < static_cast<int>(shaders.size()); ++i) {

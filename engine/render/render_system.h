@@ -60,6 +60,7 @@ class RenderSystem {
         bool uiPowerOfTwo = false;
         UiStencil stencil = UiStencil::None;
         bool colorWrite = true;
+        bool operator==(const WarmUpDraw&) const = default;
     };
     static const std::vector<WarmUpDraw>& WarmUpDraws();
     void WarmUpStep(int step);

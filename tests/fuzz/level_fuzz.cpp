@@ -13,18 +13,12 @@
 
 namespace {
 
-// Built once: every component type registered, no stored settings and no stage that runs frames.
+// Built once, as the content check builds its world.
 app::World& TheWorld() {
     static std::unique_ptr<app::World> world = [] {
         // The readers log every fault they find; a fuzz run wants only the crashes.
         engine::Log::SetSink([](engine::LogLevel, std::string_view) {});
-        app::WorldOptions options;
-        options.storage = false;
-        options.physics = false;
-        options.ui = false;
-        options.animation = false;
-        options.clock = app::WorldOptions::Clock::Real;
-        auto built = app::BuildWorld(options);
+        auto built = app::BuildWorld(app::WorldOptions::ContentReader());
         if (!built) std::abort();
         return std::move(*built);
     }();

@@ -106,13 +106,7 @@ bool NavMeshBuilds(const engine::Template& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Every component type registered, no stored settings and no stage that runs frames.
-    app::WorldOptions options;
-    options.storage = false;
-    options.physics = false;
-    options.ui = false;
-    options.animation = false;
-    options.clock = app::WorldOptions::Clock::Real;
+    app::WorldOptions options = app::WorldOptions::ContentReader();
     if (argc > 1) options.contentRoots = {fs::path(argv[1])};
     auto world = app::BuildWorld(options);
     if (!world) {
