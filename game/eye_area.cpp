@@ -73,14 +73,14 @@ void EyeArea::Update() {
     const float scale = mWorldScale.x != 0 ? mWorldScale.x : 1.0f;
     // The facing turned about the world vertical by each ray's angle.
     for (size_t i = 0; i < rayDirs_.size(); ++i) rayDirs_[i] = rayTurns_[i] * facing;
-    engine::Physics::RaycastFan(origin, rayDirs_, Radius, layers::FanMask(), rayLengths_);
+    for (size_t i = 0; i < nearDirs_.size(); ++i) nearRayDirs_[i] = nearTurns_[i] * facing;
+    // The cone and the near field in one search of the world.
+    const engine::FanRays fans[] = {{rayDirs_, Radius, rayLengths_},
+                                    {nearRayDirs_, NearRadius, nearLengths_}};
+    engine::Physics::RaycastFans(origin, std::span(fans, nearDirs_.empty() ? 1 : 2), layers::FanMask());
     for (size_t i = 0; i < rayDirs_.size(); ++i) mVertices[i + 1] = localDirs_[i] * (rayLengths_[i] / scale);
-    if (!nearDirs_.empty()) {
-        for (size_t i = 0; i < nearDirs_.size(); ++i) nearRayDirs_[i] = nearTurns_[i] * facing;
-        engine::Physics::RaycastFan(origin, nearRayDirs_, NearRadius, layers::FanMask(), nearLengths_);
-        for (size_t i = 0; i < nearDirs_.size(); ++i)
-            mNearVertices[i + 1] = nearDirs_[i] * (nearLengths_[i] / scale);
-    }
+    for (size_t i = 0; i < nearDirs_.size(); ++i)
+        mNearVertices[i + 1] = nearDirs_[i] * (nearLengths_[i] / scale);
     RaysCast += static_cast<uint64_t>(Num) + nearDirs_.size();
     // A fan that cast as it did last frame keeps its mesh: nothing to triangulate or send again.
     if (mMesh && uploadMesh()) uploadTriangles();

@@ -1,5 +1,7 @@
 #include "engine/physics/physics.h"
 
+#include <algorithm>
+
 #include "engine/core/log.h"
 #include "engine/physics/physics_world.h"
 
@@ -39,15 +41,29 @@ std::vector<Collider*> Physics::OverlapSphere(const vec3& center, float radius, 
 
 void Physics::RaycastFan(const vec3& origin, std::span<const vec3> directions, float maxDistance,
                          uint32_t mask, std::span<float> distances) {
-    if (distances.size() < directions.size()) {
-        Log::Error("Physics.RaycastFan: ", distances.size(), " distances for ", directions.size(), " rays");
-        return;
+    const FanRays fan{directions, maxDistance, distances};
+    RaycastFans(origin, {&fan, 1}, mask);
+}
+
+void Physics::RaycastFans(const vec3& origin, std::span<const FanRays> fans, uint32_t mask) {
+    const auto shortOf = [](const FanRays& f) { return f.distances.size() < f.directions.size(); };
+    std::vector<FanRays> whole;  // only when some set has too few distances
+    if (std::any_of(fans.begin(), fans.end(), shortOf)) {
+        for (const FanRays& f : fans) {
+            if (shortOf(f))
+                Log::Error("Physics.RaycastFan: ", f.distances.size(), " distances for ", f.directions.size(),
+                           " rays");
+            else
+                whole.push_back(f);
+        }
+        fans = whole;
     }
     if (PhysicsWorld* w = World()) {
-        w->RaycastFan(origin, directions, maxDistance, mask, distances);
-    } else {
-        for (size_t i = 0; i < directions.size(); ++i) distances[i] = maxDistance;
+        w->RaycastFans(origin, fans, mask);
+        return;
     }
+    for (const FanRays& f : fans)
+        for (size_t i = 0; i < f.directions.size(); ++i) f.distances[i] = f.maxDistance;
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/core/math.h"
+#include "engine/physics/fan_rays.h"
 #include "engine/physics/raycast_hit.h"
 
 namespace engine {
@@ -31,6 +32,10 @@ class Physics {
     // for all of them. `distances` holds at least as many entries as `directions`.
     static void RaycastFan(const vec3& origin, std::span<const vec3> directions, float maxDistance,
                            uint32_t mask, std::span<float> distances);
+    // Several such sets from one origin, each with its own maximum distance, answered as RaycastFan
+    // answers each one; the world is searched once for all of them. A set with too few distances is
+    // logged and left unwritten.
+    static void RaycastFans(const vec3& origin, std::span<const FanRays> fans, uint32_t mask);
 };
 
 }  // namespace engine

@@ -64,12 +64,106 @@ float DampingFromDrag(float drag) {
 enum class EventKind : uint8_t { TriggerEnter, TriggerExit, CollisionEnter, CollisionExit };
 
 // A shape that some ray of a fan may hit, with its bounds and bounding sphere.
+// A shape the rays of a fan may hit; positions relative to the fan's origin.
 struct FanCandidate {
     const WorldShape* shape;
-    vec3 lo, hi;
-    vec3 center;  // of the bounding sphere, relative to the fan's origin
-    float radius2;
-    float near;  // distance from the fan's origin to the bounding sphere
+    vec3 lo, hi;  // bounds, padded
+    vec3 center;  // of the bounding sphere
+    float radius, radius2;
+    float distance;  // from the origin to the centre
+    float near;      // from the origin to the sphere
+};
+
+// A fan's rays, one array per component so that a candidate is tested against many of them in one
+// plain loop, grouped into narrow cones of neighbouring rays so that a candidate is tested only against
+// the rays of the cones its bounding sphere meets.
+struct FanScratch {
+    // Rays [begin, end) of one set, all within the cone about `axis` of the given half-angle.
+    struct Cone {
+        size_t begin, end;
+        float maxDistance;
+        vec3 axis;
+        float cosAngle, sinAngle;
+    };
+    static constexpr size_t kConeRays = 32;
+    static constexpr float kConeSpread = 0.707f;  // a cone's rays stay within 30° of its first
+
+    std::vector<float> dx, dy, dz;  // unit directions
+    std::vector<float> ix, iy, iz;  // their inverses, large where a component is zero
+    std::vector<float> best;        // closest hit so far; negative for a ray that hits nothing
+    std::vector<int32_t> open;      // whether the candidate at hand needs the exact test
+    std::vector<Cone> cones;
+
+    void Resize(size_t n) {
+        for (auto* v : {&dx, &dy, &dz, &ix, &iy, &iz, &best}) v->resize(n);
+        open.assign(n, 0);
+        cones.clear();
+    }
+    // Scales the directions to unit length and fills their inverses. A ray with no direction gets a
+    // negative best, which no candidate is ever tested against. Whether any ray has a direction.
+    bool Normalize() {
+        const size_t n = best.size();
+        bool any = false;
+        for (size_t i = 0; i < n; ++i) {
+            float x = dx[i], y = dy[i], z = dz[i];
+            const float length2 = x * x + y * y + z * z;
+            if (!(length2 > 1e-16f)) {
+                dx[i] = dy[i] = dz[i] = 0;
+                ix[i] = iy[i] = iz[i] = BT_LARGE_FLOAT;
+                best[i] = -1;
+                continue;
+            }
+            any = true;
+            // Directions mostly come in of unit length already; within rounding they are kept as they
+            // are, which moves an answer by micrometres.
+            if (std::fabs(length2 - 1) > 1e-6f) {
+                const float scale = 1 / std::sqrt(length2);
+                dx[i] = x *= scale;
+                dy[i] = y *= scale;
+                dz[i] = z *= scale;
+            }
+            // One division for the three inverses where their product is a normal number.
+            const float sx = x == 0 ? 1 : x, sy = y == 0 ? 1 : y, sz = z == 0 ? 1 : z;
+            const float product = sx * sy * sz;
+            if (std::fabs(product) > 1e-30f) {
+                const float q = 1 / product;
+                ix[i] = x == 0 ? BT_LARGE_FLOAT : sy * sz * q;
+                iy[i] = y == 0 ? BT_LARGE_FLOAT : sx * sz * q;
+                iz[i] = z == 0 ? BT_LARGE_FLOAT : sx * sy * q;
+            } else {
+                ix[i] = x == 0 ? BT_LARGE_FLOAT : 1 / x;
+                iy[i] = y == 0 ? BT_LARGE_FLOAT : 1 / y;
+                iz[i] = z == 0 ? BT_LARGE_FLOAT : 1 / z;
+            }
+        }
+        return any;
+    }
+    vec3 Direction(size_t i) const { return {dx[i], dy[i], dz[i]}; }
+    // Cones over rays [begin, end) of one set; rays that hit nothing belong to none.
+    void AddCones(size_t begin, size_t end, float maxDistance) {
+        size_t i = begin;
+        while (i < end) {
+            if (best[i] < 0) {
+                ++i;
+                continue;
+            }
+            const vec3 first = Direction(i);
+            vec3 sum(0);
+            size_t j = i;
+            for (; j < end && j - i < kConeRays; ++j) {
+                if (best[j] < 0) continue;
+                if (glm::dot(Direction(j), first) < kConeSpread) break;
+                sum += Direction(j);
+            }
+            Cone c{i, j, maxDistance, glm::normalize(sum), 1, 0};
+            for (size_t k = i; k < j; ++k)
+                if (best[k] >= 0) c.cosAngle = std::min(c.cosAngle, glm::dot(Direction(k), c.axis));
+            c.cosAngle = std::clamp(c.cosAngle - 1e-4f, -1.0f, 1.0f);  // rounding never narrows it
+            c.sinAngle = std::sqrt(1 - c.cosAngle * c.cosAngle);
+            cones.push_back(c);
+            i = j;
+        }
+    }
 };
 
 }  // namespace
@@ -187,7 +281,9 @@ struct PhysicsWorld::Impl {
     std::vector<BodyRec> bodies;
     std::vector<int> freeBodies;
     bool attachPending = false;
-    std::vector<FanCandidate> fanCandidates;  // RaycastFan's, kept for their capacity
+    // RaycastFans' working space, kept for its capacity.
+    std::vector<FanCandidate> fanCandidates;
+    FanScratch fanRays;
     int optimizeSteps = 0;  // steps after OptimizeBroadphase that rebuild the tree if the fixed set grew
     size_t colliderCount = 0, bodyCount = 0;
 
@@ -1020,19 +1116,52 @@ void PhysicsWorld::OverlapSphere(const vec3& center, float radius, uint32_t mask
 
 void PhysicsWorld::RaycastFan(const vec3& origin, std::span<const vec3> directions, float maxDistance,
                               uint32_t mask, std::span<float> distances) {
+    const FanRays fan{directions, maxDistance, distances};
+    RaycastFans(origin, {&fan, 1}, mask);
+}
+
+void PhysicsWorld::RaycastFans(const vec3& origin, std::span<const FanRays> fans, uint32_t mask) {
     Impl& w = *impl_;
-    const size_t n = std::min(directions.size(), distances.size());
-    for (size_t i = 0; i < n; ++i) distances[i] = maxDistance;
-    if (n == 0 || !(maxDistance >= 0)) return;
-    w.ResolveAttachments();
+    FanScratch& rays = w.fanRays;
+    size_t total = 0;
+    for (const FanRays& f : fans) {
+        const size_t n = std::min(f.directions.size(), f.distances.size());
+        for (size_t i = 0; i < n; ++i) f.distances[i] = f.maxDistance;
+        if (f.maxDistance >= 0) total += n;
+    }
+    rays.Resize(total);
+    size_t r = 0;
+    for (const FanRays& f : fans) {
+        if (!(f.maxDistance >= 0)) continue;
+        const size_t n = std::min(f.directions.size(), f.distances.size());
+        for (size_t i = 0; i < n; ++i, ++r) {
+            rays.dx[r] = f.directions[i].x;
+            rays.dy[r] = f.directions[i].y;
+            rays.dz[r] = f.directions[i].z;
+            rays.best[r] = f.maxDistance;
+        }
+    }
+    const bool any = rays.Normalize();
+    if (!any) return;
     // The rays' extent is the bounds of the origin and every ray's end.
     vec3 lo = origin, hi = origin;
-    for (size_t i = 0; i < n; ++i) {
-        vec3 end = origin + math::Normalize(directions[i]) * maxDistance;
-        lo = glm::min(lo, end);
-        hi = glm::max(hi, end);
+    r = 0;
+    for (const FanRays& f : fans) {
+        if (!(f.maxDistance >= 0)) continue;
+        const size_t n = std::min(f.directions.size(), f.distances.size()), first = r;
+        r += n;
+        vec3 fanLo(0), fanHi(0);
+        for (size_t i = first; i < r; ++i) {
+            fanLo = glm::min(fanLo, rays.Direction(i));
+            fanHi = glm::max(fanHi, rays.Direction(i));
+        }
+        lo = glm::min(lo, origin + fanLo * f.maxDistance);
+        hi = glm::max(hi, origin + fanHi * f.maxDistance);
+        rays.AddCones(first, r, f.maxDistance);
     }
-    // Candidates nearest first: a ray stops looking once the next one starts beyond its closest hit.
+
+    w.ResolveAttachments();
+    // Candidates nearest first.
     using Candidate = FanCandidate;
     struct Callback : btBroadphaseAabbCallback {
         Callback(Impl& w, const vec3& o, uint32_t m, std::vector<Candidate>& out)
@@ -1053,13 +1182,15 @@ void PhysicsWorld::RaycastFan(const vec3& origin, std::span<const vec3> directio
             Candidate c{};
             c.shape = &rec.world;
             ShapeQuery::Bounds(rec.world, c.lo, c.hi);
-            // Padded so that the bounds tests never reject a ray the exact test would accept.
-            c.lo -= vec3(1e-4f);
-            c.hi += vec3(1e-4f);
-            c.center = (c.lo + c.hi) * 0.5f - o;
-            const float radius = glm::length(c.hi - c.lo) * 0.5f;
-            c.radius2 = radius * radius;
-            c.near = std::max(0.0f, glm::length(c.center) - radius);
+            // Padded so that the bounds tests never reject a ray the exact test would accept; kept
+            // relative to the origin, as the rays' tests take them.
+            c.lo -= vec3(1e-4f) + o;
+            c.hi += vec3(1e-4f) - o;
+            c.center = (c.lo + c.hi) * 0.5f;
+            c.radius = glm::length(c.hi - c.lo) * 0.5f;
+            c.radius2 = c.radius * c.radius;
+            c.distance = glm::length(c.center);
+            c.near = std::max(0.0f, c.distance - c.radius);
             out.push_back(c);
         }
         Impl& w;
@@ -1071,30 +1202,63 @@ void PhysicsWorld::RaycastFan(const vec3& origin, std::span<const vec3> directio
     candidates.clear();
     Callback cb(w, origin, mask, candidates);
     w.broadphase.aabbTest(ToBt(lo), ToBt(hi), cb);
-    if (candidates.empty()) return;
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.near < b.near; });
-    for (size_t i = 0; i < n; ++i) {
-        const vec3 d = math::Normalize(directions[i]);
-        if (d == vec3(0)) continue;
-        vec3 inv;
-        for (int k = 0; k < 3; ++k) inv[k] = d[k] == 0.0f ? BT_LARGE_FLOAT : 1.0f / d[k];
-        float best = maxDistance;
-        for (const Candidate& c : candidates) {
-            if (c.near > best) break;
-            // The bounding sphere, then the bounds.
-            const float along = glm::dot(c.center, d);
-            if (glm::dot(c.center, c.center) - along * along > c.radius2) continue;
-            vec3 t0 = (c.lo - origin) * inv, t1 = (c.hi - origin) * inv;
-            vec3 tmin = glm::min(t0, t1), tmax = glm::max(t0, t1);
-            float enter = std::max({0.0f, tmin.x, tmin.y, tmin.z});
-            float leave = std::min({best, tmax.x, tmax.y, tmax.z});
-            if (enter > leave) continue;
-            float t;
-            vec3 normal;
-            if (ShapeQuery::Ray(*c.shape, origin, d, best, t, normal)) best = t;
+    // Candidate by candidate, nearest first: for each cone its bounding sphere meets, a cheap pass over
+    // the cone's rays marks those the sphere and the bounds leave open, and only those get the exact
+    // test. A ray's best only shrinks, so a candidate that starts beyond it is never tested.
+    float* const bx = rays.dx.data();
+    float* const by = rays.dy.data();
+    float* const bz = rays.dz.data();
+    float* const ix = rays.ix.data();
+    float* const iy = rays.iy.data();
+    float* const iz = rays.iz.data();
+    float* const best = rays.best.data();
+    int32_t* const open = rays.open.data();
+    for (const Candidate& c : candidates) {
+        const float cc = glm::dot(c.center, c.center);
+        // The sphere seen from the origin: its centre's direction and angular radius.
+        const float distance = c.distance;
+        const bool around = cc <= c.radius2;
+        const float sinSphere = around ? 1 : c.radius / distance;
+        const float cosSphere = std::sqrt(std::max(0.0f, 1 - sinSphere * sinSphere));
+        for (const FanScratch::Cone& cone : rays.cones) {
+            if (c.near > cone.maxDistance) continue;
+            if (!around) {
+                // Meets the cone when the angle between their axes is at most the sum of their angles
+                // (a cone's angle stays below 90°, so the sum stays below 180°).
+                const float cosSum = cone.cosAngle * cosSphere - cone.sinAngle * sinSphere;
+                if (glm::dot(cone.axis, c.center) < cosSum * distance - 1e-3f) continue;
+            }
+            const size_t begin = cone.begin, end = cone.end;
+            int32_t anyOpen = 0;
+            for (size_t i = begin; i < end; ++i) {
+                const float along = c.center.x * bx[i] + c.center.y * by[i] + c.center.z * bz[i];
+                const float t0x = c.lo.x * ix[i], t1x = c.hi.x * ix[i];
+                const float t0y = c.lo.y * iy[i], t1y = c.hi.y * iy[i];
+                const float t0z = c.lo.z * iz[i], t1z = c.hi.z * iz[i];
+                const float enter = std::max(std::max(0.0f, std::min(t0x, t1x)),
+                                             std::max(std::min(t0y, t1y), std::min(t0z, t1z)));
+                const float leave = std::min(std::min(best[i], std::max(t0x, t1x)),
+                                             std::min(std::max(t0y, t1y), std::max(t0z, t1z)));
+                open[i] = (c.near <= best[i]) & (cc - along * along <= c.radius2) & (enter <= leave);
+                anyOpen |= open[i];
+            }
+            if (!anyOpen) continue;
+            for (size_t i = begin; i < end; ++i) {
+                if (!open[i]) continue;
+                float t;
+                vec3 normal;
+                if (ShapeQuery::Ray(*c.shape, origin, {bx[i], by[i], bz[i]}, best[i], t, normal)) best[i] = t;
+            }
         }
-        distances[i] = best;
+    }
+    r = 0;
+    for (const FanRays& f : fans) {
+        if (!(f.maxDistance >= 0)) continue;
+        const size_t n = std::min(f.directions.size(), f.distances.size());
+        for (size_t i = 0; i < n; ++i, ++r)
+            if (best[r] >= 0) f.distances[i] = best[r];
     }
 }
 

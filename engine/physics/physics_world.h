@@ -6,6 +6,7 @@
 
 #include "engine/core/math.h"
 #include "engine/physics/collision_matrix.h"
+#include "engine/physics/fan_rays.h"
 #include "engine/physics/raycast_hit.h"
 
 namespace engine {
@@ -56,6 +57,8 @@ class PhysicsWorld {
     // then the exact tests against its candidates only.
     void RaycastFan(const vec3& origin, std::span<const vec3> directions, float maxDistance, uint32_t mask,
                     std::span<float> distances);
+    // Several sets of rays from one origin through one bounds query over all of them.
+    void RaycastFans(const vec3& origin, std::span<const FanRays> fans, uint32_t mask);
     // The same closest-hit query through Bullet's own rayTest (convex-cast narrow phase), with the same
     // rules; kept to check and measure the fast path against.
     bool RaycastBulletReference(const vec3& origin, const vec3& direction, float maxDistance, uint32_t mask,

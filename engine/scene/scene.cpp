@@ -36,6 +36,7 @@ void Scene::Attach(GameObject& go, Transform* parent) {
     Transform& t = go.transform();
     if (parent) {
         t.parent_ = parent;
+        t.Moved();
         parent->children_.push_back(&t);
         go.activeInHierarchy_ = go.activeSelf_ && parent->gameObject().activeInHierarchy_;
         parent->OnChildrenChanged();
@@ -243,6 +244,7 @@ void Scene::DestroyImmediate(GameObject* go) {
         GameObject* g = *it;
         g->transform().children_.clear();
         g->transform().parent_ = nullptr;
+        g->transform().Moved();
         objects_.erase(g);
     }
 }

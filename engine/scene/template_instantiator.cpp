@@ -96,6 +96,7 @@ Status TemplateInstantiator::BuildNode(const TemplateNode& node, Transform* pare
     if (node.position) t.localPosition_ = *node.position;
     if (node.rotation) t.localRotation_ = *node.rotation;
     if (node.scale) t.localScale_ = *node.scale;
+    t.Moved();
     if (Status s = ApplyComponents(*go, node.components, scope, true); !s) return s;
     // A RectTransform entry may have replaced the transform: children go under the current one.
     for (const TemplateNode& child : node.children) {
@@ -126,6 +127,7 @@ Status TemplateInstantiator::ApplyComponents(GameObject& go, const std::vector<C
                 nt->localScale_ = old->localScale_;
                 nt->parent_ = old->parent_;
                 nt->children_ = old->children_;
+                nt->Moved();
                 auto& siblings = old->parent_ ? old->parent_->children_ : scene_.roots_;
                 for (auto& s : siblings)
                     if (s == old) s = nt;

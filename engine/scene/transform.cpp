@@ -16,8 +16,12 @@ uint64_t gVersionCounter = 1;
 Transform::~Transform() = default;
 
 void Transform::Changed() {
-    version_ = ++gVersionCounter;
+    Moved();
     OnTransformChanged();
+}
+
+void Transform::Moved() {
+    version_ = ++gVersionCounter;
 }
 
 void Transform::CopyPlacementFrom(const Transform& source, bool worldPositionStays) {
@@ -38,9 +42,14 @@ uint64_t Transform::version() const {
 }
 
 glm::mat4 Transform::localToWorld() const {
-    glm::mat4 m = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
-                  glm::scale(glm::mat4(1), localScale_);
-    return parent_ ? parent_->localToWorld() * m : m;
+    const uint64_t v = version();
+    if (v != localToWorldVersion_) {
+        glm::mat4 m = glm::translate(glm::mat4(1), localPosition_) * glm::mat4_cast(localRotation_) *
+                      glm::scale(glm::mat4(1), localScale_);
+        localToWorld_ = parent_ ? parent_->localToWorld() * m : m;
+        localToWorldVersion_ = v;
+    }
+    return localToWorld_;
 }
 
 glm::mat4 Transform::worldToLocal() const {
@@ -58,9 +67,13 @@ void Transform::SetPosition(const vec3& p) {
 }
 
 quat Transform::rotation() const {
-    quat q = localRotation_;
-    for (Transform* t = parent_; t; t = t->parent_) q = t->localRotation_ * q;
-    return q;
+    if (!parent_) return localRotation_;
+    const uint64_t v = version();
+    if (v != rotationVersion_) {
+        rotation_ = parent_->rotation() * localRotation_;
+        rotationVersion_ = v;
+    }
+    return rotation_;
 }
 
 void Transform::SetRotation(const quat& q) {
@@ -105,6 +118,7 @@ void Transform::DetachFromParent() {
     siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
     Transform* old = parent_;
     parent_ = nullptr;
+    Moved();
     old->OnChildrenChanged();
 }
 

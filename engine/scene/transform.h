@@ -71,7 +71,8 @@ class Transform : public Component {
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
 
-    // Bumped on every change of this transform or an ancestor's; a cheap dirty test for followers.
+    // Bumped on every change of this transform or an ancestor's; a cheap dirty test for followers, and
+    // what the cached world matrix and rotation are checked against.
     uint64_t version() const;
 
     // Placement of a clone made from `source`: its local values, or its world pose when
@@ -88,6 +89,9 @@ class Transform : public Component {
     void Changed();
 
   private:
+    static constexpr uint64_t kNoCache = ~uint64_t{0};  // never a version
+    // A new version without the change hook, for direct writes of the local values or the parent.
+    void Moved();
     friend class GameObject;
     friend class Scene;
     friend class TemplateInstantiator;
@@ -98,6 +102,11 @@ class Transform : public Component {
     Transform* parent_ = nullptr;
     std::vector<Transform*> children_;
     uint64_t version_ = 0;
+    // World values as of the version they were derived at (kNoCache before the first).
+    mutable glm::mat4 localToWorld_{1};
+    mutable uint64_t localToWorldVersion_ = kNoCache;
+    mutable quat rotation_{1, 0, 0, 0};
+    mutable uint64_t rotationVersion_ = kNoCache;
 };
 
 }  // namespace engine

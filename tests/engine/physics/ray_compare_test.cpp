@@ -1,5 +1,6 @@
 #include <random>
 
+#include "engine/core/log_capture.h"
 #include "engine/physics/physics.h"
 #include "physics_fixture.h"
 
@@ -140,24 +141,41 @@ TEST_F(PhysicsTest, FanRaysMatchTheRayByRayPath) {
     Frame();
 
     const uint32_t mask = L::kAll & ~PhysicsLayers::Bit(L::kPlayer);
-    constexpr int kRays = 60;
-    constexpr float kRadius = 8;
-    std::vector<vec3> dirs(kRays);
-    std::vector<float> lengths(kRays);
+    constexpr int kRays = 60, kSideRays = 12;
+    constexpr float kRadius = 8, kSideRadius = 5;
+    std::vector<vec3> dirs(kRays), side(kSideRays);
+    std::vector<float> lengths(kRays), sideLengths(kSideRays);
     int hits = 0;
+    auto check = [&](const vec3& origin, const std::vector<vec3>& rays, const std::vector<float>& got,
+                     float radius, int fan) {
+        for (size_t i = 0; i < rays.size(); ++i) {
+            RaycastHit hit;
+            const float expected =
+                world_->Raycast(origin, rays[i], radius, mask, &hit) ? hit.distance : radius;
+            hits += expected < radius;
+            EXPECT_NEAR(got[i], expected, 1e-3f) << "fan " << fan << " ray " << i << " of " << rays.size();
+        }
+    };
     for (int fan = 0; fan < 300; ++fan) {
         const vec3 origin(pos(rng), height(rng), pos(rng));
         const float yaw = angle(rng), pitch = fan % 4 == 0 ? angle(rng) * 0.05f - 9 : 0;
         for (int i = 0; i < kRays; ++i)
             dirs[i] = math::Euler({pitch, yaw - 30 + 1.0f * static_cast<float>(i), 0}) * math::Forward();
-        Physics::RaycastFan(origin, dirs, kRadius, mask, lengths);
-        for (int i = 0; i < kRays; ++i) {
-            RaycastHit hit;
-            const float expected =
-                world_->Raycast(origin, dirs[i], kRadius, mask, &hit) ? hit.distance : kRadius;
-            hits += expected < kRadius;
-            EXPECT_NEAR(lengths[i], expected, 1e-3f) << "fan " << fan << " ray " << i;
+        if (fan % 2 == 0) {
+            Physics::RaycastFan(origin, dirs, kRadius, mask, lengths);
+            check(origin, dirs, lengths, kRadius, fan);
+            continue;
         }
+        // With a shorter set of rays to each side, searched together; some rays are not of unit length.
+        for (int i = 0; i < kSideRays; ++i) {
+            const float a =
+                i < kSideRays / 2 ? -90 + 10.0f * static_cast<float>(i) : 40 + 10.0f * (i - kSideRays / 2);
+            side[i] = math::Euler({pitch, yaw + a, 0}) * math::Forward() * (i % 3 == 0 ? 2.5f : 1.0f);
+        }
+        const FanRays sets[] = {{dirs, kRadius, lengths}, {side, kSideRadius, sideLengths}};
+        Physics::RaycastFans(origin, sets, mask);
+        check(origin, dirs, lengths, kRadius, fan);
+        check(origin, side, sideLengths, kSideRadius, fan);
     }
     EXPECT_GT(hits, 300 * kRays / 4) << "the level is dense enough to test something";
 }
@@ -172,10 +190,18 @@ TEST_F(PhysicsTest, FanRaysWithoutADirectionOrLengthFindNothing) {
                                                 ::testing::FloatNear(2.5f, 1e-4f)));
     Physics::RaycastFan({0, 0, 0}, dirs, -1, L::kAll, lengths);
     EXPECT_THAT(lengths, ::testing::Each(-1.0f));
-    // Too few answers for the rays: nothing is written.
+    // Too few answers for the rays: nothing is written, and the other sets are answered.
     std::vector<float> few = {7};
     Physics::RaycastFan({0, 0, 0}, dirs, 10, L::kAll, few);
     EXPECT_THAT(few, ::testing::ElementsAre(7.0f));
+    LogCapture capture;
+    const FanRays sets[] = {{dirs, 10, few}, {dirs, 2, lengths}, {dirs, -1, lengths}};
+    Physics::RaycastFans({0, 0, 0}, {sets, 2}, L::kAll);
+    EXPECT_THAT(few, ::testing::ElementsAre(7.0f));
+    EXPECT_EQ(capture.Count(LogLevel::Error, "1 distances for 3 rays"), 1);
+    EXPECT_THAT(lengths, ::testing::Each(2.0f)) << "the wall is beyond the second set's reach";
+    Physics::RaycastFans({0, 0, 0}, {sets + 2, 1}, L::kAll);
+    EXPECT_THAT(lengths, ::testing::Each(-1.0f));
 }
 
 // Colliders added in spatial order build a degenerate tree by insertion; the rebuild after a level

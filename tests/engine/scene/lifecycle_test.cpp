@@ -1,3 +1,5 @@
+#include <functional>
+#include <glm/gtc/matrix_transform.hpp>
 #include <string>
 #include <vector>
 
@@ -231,6 +233,72 @@ TEST_F(LifecycleTest, TransformParentingKeepsWorldOrLocal) {
     LogCapture capture;
     EXPECT_EQ(p->transform().GetChild(5), nullptr);
     EXPECT_EQ(capture.Count(LogLevel::Error, "out of range"), 1);
+}
+
+// World values are cached by version; each way a pose can change above an object reaches it, even
+// right after its world values were read.
+TEST_F(LifecycleTest, WorldPoseFollowsEveryChangeAboveIt) {
+    GameObject* a = CreateGameObject("A");
+    GameObject* b = CreateGameObject("B", &a->transform());
+    GameObject* c = CreateGameObject("C", &b->transform());
+    GameObject* other = CreateGameObject("Other");
+    b->transform().SetLocalPosition({1, 0, 0});
+    c->transform().SetLocalPosition({0, 0, 1});
+    other->transform().SetPosition({0, 5, 0});
+    other->transform().SetEulerAngles({0, 180, 0});
+    // The pose composed from the local values up the chain, by hand.
+    auto composed = [](const Transform& t) {
+        glm::mat4 m(1);
+        for (const Transform* x = &t; x; x = x->parent())
+            m = glm::translate(glm::mat4(1), x->localPosition()) * glm::mat4_cast(x->localRotation()) *
+                glm::scale(glm::mat4(1), x->localScale()) * m;
+        return m;
+    };
+    struct Step {
+        const char* what;
+        std::function<void()> change;
+    };
+    const Step steps[] = {
+        {"grandparent moved",
+         [&] {
+             a->transform().SetPosition({3, 0, 0});
+         }},
+        {"grandparent turned",
+         [&] {
+             a->transform().SetEulerAngles({0, 90, 0});
+         }},
+        {"grandparent scaled",
+         [&] {
+             a->transform().SetLocalScale({2, 2, 2});
+         }},
+        {"parent turned",
+         [&] {
+             b->transform().SetLocalEulerAngles({30, 0, 0});
+         }},
+        {"parent moved to another keeping its local pose",
+         [&] { b->transform().SetParent(&other->transform(), false); }},
+        {"new grandparent moved",
+         [&] {
+             other->transform().SetLocalPosition({0, -2, 4});
+         }},
+        {"parent made a root keeping its local pose", [&] { b->transform().SetParent(nullptr, false); }},
+        {"parent moved back under its old parent keeping its world pose",
+         [&] { b->transform().SetParent(&a->transform(), true); }},
+        {"object moved under another keeping its local pose",
+         [&] { c->transform().SetParent(&other->transform(), false); }},
+    };
+    for (const Step& s : steps) {
+        (void)c->transform().localToWorld();
+        (void)c->transform().rotation();
+        s.change();
+        const glm::mat4 want = composed(c->transform());
+        EXPECT_NEAR(glm::distance(c->transform().position(), vec3(want[3])), 0, 1e-4) << s.what;
+        EXPECT_NEAR(glm::distance(c->transform().forward(), glm::normalize(vec3(want[2]))), 0, 1e-4)
+            << s.what;
+        EXPECT_NEAR(glm::distance(c->transform().TransformPoint({1, 2, 3}), vec3(want * vec4(1, 2, 3, 1))), 0,
+                    1e-4)
+            << s.what;
+    }
 }
 
 }  // namespace
