@@ -28,24 +28,20 @@ void EyeArea::Start() {
         Num = 2;
     }
     localDirs_.resize(static_cast<size_t>(Num));
-    rayTurns_.resize(static_cast<size_t>(Num));
     rayDirs_.resize(static_cast<size_t>(Num));
     rayLengths_.resize(static_cast<size_t>(Num));
     mVertices.assign(static_cast<size_t>(Num) + 1, vec3(0));
     for (int i = 0; i < Num; ++i) {
-        rayTurns_[static_cast<size_t>(i)] = math::AngleAxis(rayAngle(i), math::Up());
-        localDirs_[static_cast<size_t>(i)] = rayTurns_[static_cast<size_t>(i)] * math::Forward();
+        localDirs_[static_cast<size_t>(i)] = math::AngleAxis(rayAngle(i), math::Up()) * math::Forward();
         mVertices[static_cast<size_t>(i) + 1] = localDirs_[static_cast<size_t>(i)] * Radius;
     }
     const int nearRays = NearRadius > 0 ? 2 * (std::max(NearNum, 1) + 1) : 0;
     nearDirs_.resize(static_cast<size_t>(nearRays));
-    nearTurns_.resize(static_cast<size_t>(nearRays));
     nearRayDirs_.resize(static_cast<size_t>(nearRays));
     nearLengths_.resize(static_cast<size_t>(nearRays));
     mNearVertices.assign(nearRays > 0 ? static_cast<size_t>(nearRays) + 1 : 0, vec3(0));
     for (int i = 0; i < nearRays; ++i) {
-        nearTurns_[static_cast<size_t>(i)] = math::AngleAxis(nearRayAngle(i), math::Up());
-        nearDirs_[static_cast<size_t>(i)] = nearTurns_[static_cast<size_t>(i)] * math::Forward();
+        nearDirs_[static_cast<size_t>(i)] = math::AngleAxis(nearRayAngle(i), math::Up()) * math::Forward();
         mNearVertices[static_cast<size_t>(i) + 1] = nearDirs_[static_cast<size_t>(i)] * NearRadius;
     }
     mWorldScale = getScale();
@@ -71,9 +67,14 @@ void EyeArea::Update() {
     const vec3 origin = transform().position();
     const vec3 facing = transform().forward();
     const float scale = mWorldScale.x != 0 ? mWorldScale.x : 1.0f;
-    // The facing turned about the world vertical by each ray's angle.
-    for (size_t i = 0; i < rayDirs_.size(); ++i) rayDirs_[i] = rayTurns_[i] * facing;
-    for (size_t i = 0; i < nearDirs_.size(); ++i) nearRayDirs_[i] = nearTurns_[i] * facing;
+    // The facing turned about the world vertical as forward turns into each ray's local direction
+    // (sin, 0, cos).
+    auto turn = [&facing](const vec3& local) {
+        return vec3(local.z * facing.x + local.x * facing.z, facing.y,
+                    local.z * facing.z - local.x * facing.x);
+    };
+    for (size_t i = 0; i < rayDirs_.size(); ++i) rayDirs_[i] = turn(localDirs_[i]);
+    for (size_t i = 0; i < nearDirs_.size(); ++i) nearRayDirs_[i] = turn(nearDirs_[i]);
     // The cone and the near field in one search of the world.
     const engine::FanRays fans[] = {{rayDirs_, Radius, rayLengths_},
                                     {nearRayDirs_, NearRadius, nearLengths_}};

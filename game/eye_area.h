@@ -64,13 +64,11 @@ class EyeArea : public engine::Component {
     std::vector<engine::vec3> mVertices;
     std::vector<uint32_t> mTriangles;
     std::vector<engine::vec3> localDirs_;  // unit ray directions in the fan's frame
-    std::vector<engine::quat> rayTurns_;   // each ray's turn about the world vertical
     std::vector<engine::vec3> rayDirs_;    // this frame's world ray directions
     std::vector<float> rayLengths_;        // and their lengths
     engine::vec3 mWorldScale{1};
     std::vector<engine::vec3> mNearVertices;
     std::vector<engine::vec3> nearDirs_;
-    std::vector<engine::quat> nearTurns_;
     std::vector<engine::vec3> nearRayDirs_;  // world directions of the near rays, this frame
     std::vector<float> nearLengths_;
     std::vector<engine::vec3> meshVertices_;  // cone then near field, as drawn

@@ -283,6 +283,7 @@ struct PhysicsWorld::Impl {
     bool attachPending = false;
     // RaycastFans' working space, kept for its capacity.
     std::vector<FanCandidate> fanCandidates;
+    std::vector<OriginShape> fanShapes;  // the candidates', in their order
     FanScratch fanRays;
     int optimizeSteps = 0;  // steps after OptimizeBroadphase that rebuild the tree if the fixed set grew
     size_t colliderCount = 0, bodyCount = 0;
@@ -1204,6 +1205,10 @@ void PhysicsWorld::RaycastFans(const vec3& origin, std::span<const FanRays> fans
     w.broadphase.aabbTest(ToBt(lo), ToBt(hi), cb);
     std::sort(candidates.begin(), candidates.end(),
               [](const Candidate& a, const Candidate& b) { return a.near < b.near; });
+    std::vector<OriginShape>& shapes = w.fanShapes;
+    shapes.resize(candidates.size());
+    for (size_t k = 0; k < candidates.size(); ++k)
+        shapes[k] = ShapeQuery::FromOrigin(*candidates[k].shape, origin);
     // Candidate by candidate, nearest first: for each cone its bounding sphere meets, a cheap pass over
     // the cone's rays marks those the sphere and the bounds leave open, and only those get the exact
     // test. A ray's best only shrinks, so a candidate that starts beyond it is never tested.
@@ -1215,7 +1220,9 @@ void PhysicsWorld::RaycastFans(const vec3& origin, std::span<const FanRays> fans
     float* const iz = rays.iz.data();
     float* const best = rays.best.data();
     int32_t* const open = rays.open.data();
-    for (const Candidate& c : candidates) {
+    for (size_t k = 0; k < candidates.size(); ++k) {
+        const Candidate& c = candidates[k];
+        const OriginShape& shape = shapes[k];
         const float cc = glm::dot(c.center, c.center);
         // The sphere seen from the origin: its centre's direction and angular radius.
         const float distance = c.distance;
@@ -1248,8 +1255,8 @@ void PhysicsWorld::RaycastFans(const vec3& origin, std::span<const FanRays> fans
             for (size_t i = begin; i < end; ++i) {
                 if (!open[i]) continue;
                 float t;
-                vec3 normal;
-                if (ShapeQuery::Ray(*c.shape, origin, {bx[i], by[i], bz[i]}, best[i], t, normal)) best[i] = t;
+                if (ShapeQuery::Distance(shape, {bx[i], by[i], bz[i]}, {ix[i], iy[i], iz[i]}, best[i], t))
+                    best[i] = t;
             }
         }
     }

@@ -186,4 +186,112 @@ void ShapeQuery::Bounds(const WorldShape& s, vec3& lo, vec3& hi) {
     }
 }
 
+OriginShape ShapeQuery::FromOrigin(const WorldShape& s, const vec3& origin) {
+    OriginShape o;
+    o.kind = s.kind;
+    switch (s.kind) {
+        case WorldShape::Kind::Box:
+            o.axes = s.axes;
+            o.axisAligned = s.axes == glm::mat3(1);
+            o.local = glm::transpose(s.axes) * (origin - s.center);
+            o.halfExtents = s.halfExtents;
+            break;
+        case WorldShape::Kind::Sphere:
+            o.radius2 = s.radius * s.radius;
+            o.toA = origin - s.center;
+            o.coverA = glm::dot(o.toA, o.toA) - o.radius2;
+            break;
+        case WorldShape::Kind::Capsule:
+            o.radius2 = s.radius * s.radius;
+            o.toA = origin - s.a;
+            o.toB = origin - s.b;
+            o.coverA = glm::dot(o.toA, o.toA) - o.radius2;
+            o.coverB = glm::dot(o.toB, o.toB) - o.radius2;
+            o.axis = s.b - s.a;
+            o.axis2 = glm::dot(o.axis, o.axis);
+            o.axisToOrigin = glm::dot(o.axis, o.toA);
+            o.cylinder =
+                o.axis2 * glm::dot(o.toA, o.toA) - o.axisToOrigin * o.axisToOrigin - o.radius2 * o.axis2;
+            break;
+    }
+    return o;
+}
+
+namespace {
+
+// The nearer hit of a sphere seen from outside it, as RaySphere finds it.
+bool SphereDistance(const vec3& toCentre, float cover, const vec3& d, float maxT, float& t) {
+    const float bb = glm::dot(toCentre, d);
+    if (bb >= 0) return false;
+    const float disc = bb * bb - cover;
+    if (disc < 0) return false;
+    const float hit = -bb - std::sqrt(disc);
+    if (hit > maxT) return false;
+    t = hit < 0 ? 0 : hit;
+    return true;
+}
+
+}  // namespace
+
+bool ShapeQuery::Distance(const OriginShape& s, const vec3& dir, const vec3& inverseDir, float maxT,
+                          float& t) {
+    switch (s.kind) {
+        case WorldShape::Kind::Box: {
+            const vec3 d = s.axisAligned ? dir : glm::transpose(s.axes) * dir;
+            const vec3& lo = s.local;
+            const vec3& h = s.halfExtents;
+            float tNear = 0, tFar = maxT;
+            bool entered = false;
+            for (int i = 0; i < 3; ++i) {
+                if (std::fabs(d[i]) < 1e-12f) {
+                    if (lo[i] < -h[i] || lo[i] > h[i]) return false;
+                    continue;
+                }
+                const float inv = s.axisAligned ? inverseDir[i] : 1.0f / d[i];
+                float t0 = (-h[i] - lo[i]) * inv;
+                float t1 = (h[i] - lo[i]) * inv;
+                if (t0 > t1) std::swap(t0, t1);
+                if (t0 > tNear) {
+                    tNear = t0;
+                    entered = true;
+                }
+                if (t1 < tFar) tFar = t1;
+                if (tNear > tFar) return false;
+            }
+            if (!entered) return false;
+            t = tNear;
+            return true;
+        }
+        case WorldShape::Kind::Sphere:
+            return SphereDistance(s.toA, s.coverA, dir, maxT, t);
+        case WorldShape::Kind::Capsule: {
+            // The side first: where the ray meets it between the ends, nothing of the caps is nearer.
+            if (s.axis2 > 1e-12f) {
+                const float bard = glm::dot(s.axis, dir), rdoa = glm::dot(dir, s.toA);
+                const float qa = s.axis2 - bard * bard;
+                if (qa > 1e-9f * s.axis2) {
+                    const float qb = s.axis2 * rdoa - s.axisToOrigin * bard;
+                    const float h = qb * qb - qa * s.cylinder;
+                    if (h >= 0) {
+                        const float hit = (-qb - std::sqrt(h)) / qa;
+                        const float y = s.axisToOrigin + hit * bard;
+                        if (hit >= 0 && y > 0 && y < s.axis2) {
+                            if (hit > maxT) return false;
+                            t = hit;
+                            return true;
+                        }
+                    }
+                }
+            }
+            float best = maxT, cap;
+            bool found = false;
+            if (SphereDistance(s.toA, s.coverA, dir, best, cap)) best = cap, found = true;
+            if (SphereDistance(s.toB, s.coverB, dir, best, cap)) best = cap, found = true;
+            if (found) t = best;
+            return found;
+        }
+    }
+    return false;
+}
+
 }  // namespace engine

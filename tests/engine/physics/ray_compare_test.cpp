@@ -132,7 +132,8 @@ TEST_F(PhysicsTest, FanRaysMatchTheRayByRayPath) {
             c->SetHeight(std::max(size(rng) * 2, 2 * c->radius()));
             c->SetDirection(i % 2 ? 1 : 2);
         }
-        g->transform().SetRotation(math::Euler({angle(rng), angle(rng), angle(rng)}));
+        // Some boxes stay square to the world.
+        if (i % 7 != 0) g->transform().SetRotation(math::Euler({angle(rng), angle(rng), angle(rng)}));
     }
     GameObject* guard = Object("guard", {1, 0, 1}, L::kEnemy);
     Body(guard, true);
