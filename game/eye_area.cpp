@@ -79,9 +79,11 @@ void EyeArea::Update() {
     const engine::FanRays fans[] = {{rayDirs_, Radius, rayLengths_},
                                     {nearRayDirs_, NearRadius, nearLengths_}};
     engine::Physics::RaycastFans(origin, std::span(fans, nearDirs_.empty() ? 1 : 2), layers::FanMask());
-    for (size_t i = 0; i < rayDirs_.size(); ++i) mVertices[i + 1] = localDirs_[i] * (rayLengths_[i] / scale);
+    const float toLocal = 1 / scale;
+    for (size_t i = 0; i < rayDirs_.size(); ++i)
+        mVertices[i + 1] = localDirs_[i] * (rayLengths_[i] * toLocal);
     for (size_t i = 0; i < nearDirs_.size(); ++i)
-        mNearVertices[i + 1] = nearDirs_[i] * (nearLengths_[i] / scale);
+        mNearVertices[i + 1] = nearDirs_[i] * (nearLengths_[i] * toLocal);
     RaysCast += static_cast<uint64_t>(Num) + nearDirs_.size();
     // A fan that cast as it did last frame keeps its mesh: nothing to triangulate or send again.
     if (mMesh && uploadMesh()) uploadTriangles();

@@ -1,26 +1,9 @@
 #include "engine/core/handle.h"
 
-#include <vector>
-
 namespace engine {
-namespace {
-struct Slot {
-    Object* object = nullptr;
-    uint32_t generation = 1;
-};
-struct Table {
-    std::vector<Slot> slots;
-    std::vector<uint32_t> free;
-    size_t live = 0;
-};
-Table& T() {
-    static Table t;
-    return t;
-}
-}  // namespace
 
 Handle ObjectTable::Register(Object* object) {
-    Table& t = T();
+    Table& t = table();
     uint32_t index;
     if (!t.free.empty()) {
         index = t.free.back();
@@ -35,7 +18,7 @@ Handle ObjectTable::Register(Object* object) {
 }
 
 void ObjectTable::Release(Handle h) {
-    Table& t = T();
+    Table& t = table();
     if (h.index >= t.slots.size() || t.slots[h.index].generation != h.generation) return;
     Slot& s = t.slots[h.index];
     s.object = nullptr;
@@ -44,15 +27,8 @@ void ObjectTable::Release(Handle h) {
     --t.live;
 }
 
-Object* ObjectTable::Resolve(Handle h) {
-    Table& t = T();
-    if (h.generation == 0 || h.index >= t.slots.size()) return nullptr;
-    const Slot& s = t.slots[h.index];
-    return s.generation == h.generation ? s.object : nullptr;
-}
-
 size_t ObjectTable::LiveCount() {
-    return T().live;
+    return table().live;
 }
 
 }  // namespace engine

@@ -2,6 +2,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <vector>
 
 namespace engine {
 
@@ -21,8 +22,29 @@ class ObjectTable {
   public:
     static Handle Register(Object* object);
     static void Release(Handle handle);
-    static Object* Resolve(Handle handle);
+    // Inline: every read of a weak reference comes through here.
+    static Object* Resolve(Handle h) {
+        const Table& t = table();
+        if (h.generation == 0 || h.index >= t.slots.size()) return nullptr;
+        const Slot& s = t.slots[h.index];
+        return s.generation == h.generation ? s.object : nullptr;
+    }
     static size_t LiveCount();
+
+  private:
+    struct Slot {
+        Object* object = nullptr;
+        uint32_t generation = 1;
+    };
+    struct Table {
+        std::vector<Slot> slots;
+        std::vector<uint32_t> free;
+        size_t live = 0;
+    };
+    static Table& table() {
+        static Table t;
+        return t;
+    }
 };
 
 // Base of everything that can be weakly referenced.

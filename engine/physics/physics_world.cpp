@@ -84,9 +84,10 @@ struct FanScratch {
         float maxDistance;
         vec3 axis;
         float cosAngle, sinAngle;
+        float reach;  // the farthest any of its rays may still hit
     };
     static constexpr size_t kConeRays = 32;
-    static constexpr float kConeSpread = 0.707f;  // a cone's rays stay within 30° of its first
+    static constexpr float kConeSpread = 0.707f;  // a cone's rays stay within 45° of its first
 
     std::vector<float> dx, dy, dz;  // unit directions
     std::vector<float> ix, iy, iz;  // their inverses, large where a component is zero
@@ -99,44 +100,44 @@ struct FanScratch {
         open.assign(n, 0);
         cones.clear();
     }
-    // Scales the directions to unit length and fills their inverses. A ray with no direction gets a
-    // negative best, which no candidate is ever tested against. Whether any ray has a direction.
-    bool Normalize() {
-        const size_t n = best.size();
-        bool any = false;
-        for (size_t i = 0; i < n; ++i) {
-            float x = dx[i], y = dy[i], z = dz[i];
-            const float length2 = x * x + y * y + z * z;
-            if (!(length2 > 1e-16f)) {
-                dx[i] = dy[i] = dz[i] = 0;
-                ix[i] = iy[i] = iz[i] = BT_LARGE_FLOAT;
-                best[i] = -1;
-                continue;
-            }
-            any = true;
-            // Directions mostly come in of unit length already; within rounding they are kept as they
-            // are, which moves an answer by micrometres.
-            if (std::fabs(length2 - 1) > 1e-6f) {
-                const float scale = 1 / std::sqrt(length2);
-                dx[i] = x *= scale;
-                dy[i] = y *= scale;
-                dz[i] = z *= scale;
-            }
-            // One division for the three inverses where their product is a normal number.
-            const float sx = x == 0 ? 1 : x, sy = y == 0 ? 1 : y, sz = z == 0 ? 1 : z;
-            const float product = sx * sy * sz;
-            if (std::fabs(product) > 1e-30f) {
-                const float q = 1 / product;
-                ix[i] = x == 0 ? BT_LARGE_FLOAT : sy * sz * q;
-                iy[i] = y == 0 ? BT_LARGE_FLOAT : sx * sz * q;
-                iz[i] = z == 0 ? BT_LARGE_FLOAT : sx * sy * q;
-            } else {
-                ix[i] = x == 0 ? BT_LARGE_FLOAT : 1 / x;
-                iy[i] = y == 0 ? BT_LARGE_FLOAT : 1 / y;
-                iz[i] = z == 0 ? BT_LARGE_FLOAT : 1 / z;
-            }
+    // Ray i: the direction scaled to unit length, its inverses, and the maximum distance as its best.
+    // A ray with no direction gets a negative best, which no candidate is ever tested against. Whether
+    // the ray has a direction.
+    bool Set(size_t i, vec3 d, float maxDistance) {
+        float& x = dx[i];
+        float& y = dy[i];
+        float& z = dz[i];
+        x = d.x, y = d.y, z = d.z;
+        const float length2 = x * x + y * y + z * z;
+        if (!(length2 > 1e-16f)) {
+            x = y = z = 0;
+            ix[i] = iy[i] = iz[i] = BT_LARGE_FLOAT;
+            best[i] = -1;
+            return false;
         }
-        return any;
+        best[i] = maxDistance;
+        // Directions mostly come in of unit length already; within rounding they are kept as they
+        // are, which moves an answer by micrometres.
+        if (std::fabs(length2 - 1) > 1e-6f) {
+            const float scale = 1 / std::sqrt(length2);
+            x *= scale;
+            y *= scale;
+            z *= scale;
+        }
+        // One division for the three inverses where their product is a normal number.
+        const float sx = x == 0 ? 1 : x, sy = y == 0 ? 1 : y, sz = z == 0 ? 1 : z;
+        const float product = sx * sy * sz;
+        if (std::fabs(product) > 1e-30f) {
+            const float q = 1 / product;
+            ix[i] = x == 0 ? BT_LARGE_FLOAT : sy * sz * q;
+            iy[i] = y == 0 ? BT_LARGE_FLOAT : sx * sz * q;
+            iz[i] = z == 0 ? BT_LARGE_FLOAT : sx * sy * q;
+        } else {
+            ix[i] = x == 0 ? BT_LARGE_FLOAT : 1 / x;
+            iy[i] = y == 0 ? BT_LARGE_FLOAT : 1 / y;
+            iz[i] = z == 0 ? BT_LARGE_FLOAT : 1 / z;
+        }
+        return true;
     }
     vec3 Direction(size_t i) const { return {dx[i], dy[i], dz[i]}; }
     // Cones over rays [begin, end) of one set; rays that hit nothing belong to none.
@@ -155,7 +156,7 @@ struct FanScratch {
                 if (glm::dot(Direction(j), first) < kConeSpread) break;
                 sum += Direction(j);
             }
-            Cone c{i, j, maxDistance, glm::normalize(sum), 1, 0};
+            Cone c{i, j, maxDistance, glm::normalize(sum), 1, 0, maxDistance};
             for (size_t k = i; k < j; ++k)
                 if (best[k] >= 0) c.cosAngle = std::min(c.cosAngle, glm::dot(Direction(k), c.axis));
             c.cosAngle = std::clamp(c.cosAngle - 1e-4f, -1.0f, 1.0f);  // rounding never narrows it
@@ -283,7 +284,8 @@ struct PhysicsWorld::Impl {
     bool attachPending = false;
     // RaycastFans' working space, kept for its capacity.
     std::vector<FanCandidate> fanCandidates;
-    std::vector<OriginShape> fanShapes;  // the candidates', in their order
+    std::vector<std::pair<float, uint32_t>> fanOrder;  // the candidates nearest first
+    std::vector<OriginShape> fanShapes;                // theirs, in that order
     FanScratch fanRays;
     int optimizeSteps = 0;  // steps after OptimizeBroadphase that rebuild the tree if the fixed set grew
     size_t colliderCount = 0, bodyCount = 0;
@@ -1131,35 +1133,24 @@ void PhysicsWorld::RaycastFans(const vec3& origin, std::span<const FanRays> fans
         if (f.maxDistance >= 0) total += n;
     }
     rays.Resize(total);
+    // The rays' extent is the bounds of the origin and every ray's end.
+    vec3 lo = origin, hi = origin;
+    bool any = false;
     size_t r = 0;
     for (const FanRays& f : fans) {
         if (!(f.maxDistance >= 0)) continue;
-        const size_t n = std::min(f.directions.size(), f.distances.size());
-        for (size_t i = 0; i < n; ++i, ++r) {
-            rays.dx[r] = f.directions[i].x;
-            rays.dy[r] = f.directions[i].y;
-            rays.dz[r] = f.directions[i].z;
-            rays.best[r] = f.maxDistance;
-        }
-    }
-    const bool any = rays.Normalize();
-    if (!any) return;
-    // The rays' extent is the bounds of the origin and every ray's end.
-    vec3 lo = origin, hi = origin;
-    r = 0;
-    for (const FanRays& f : fans) {
-        if (!(f.maxDistance >= 0)) continue;
         const size_t n = std::min(f.directions.size(), f.distances.size()), first = r;
-        r += n;
         vec3 fanLo(0), fanHi(0);
-        for (size_t i = first; i < r; ++i) {
-            fanLo = glm::min(fanLo, rays.Direction(i));
-            fanHi = glm::max(fanHi, rays.Direction(i));
+        for (size_t i = 0; i < n; ++i, ++r) {
+            any |= rays.Set(r, f.directions[i], f.maxDistance);
+            fanLo = glm::min(fanLo, rays.Direction(r));
+            fanHi = glm::max(fanHi, rays.Direction(r));
         }
         lo = glm::min(lo, origin + fanLo * f.maxDistance);
         hi = glm::max(hi, origin + fanHi * f.maxDistance);
         rays.AddCones(first, r, f.maxDistance);
     }
+    if (!any) return;
 
     w.ResolveAttachments();
     // Candidates nearest first.
@@ -1180,7 +1171,7 @@ void PhysicsWorld::RaycastFans(const vec3& origin, std::span<const FanRays> fans
         void Take(int slot) {
             const ColliderRec& rec = w.colliders[static_cast<size_t>(slot)];
             if (rec.trigger || !(w.LayerBit(rec) & m) || ShapeQuery::Contains(rec.world, o)) return;
-            Candidate c{};
+            Candidate& c = out.emplace_back();
             c.shape = &rec.world;
             ShapeQuery::Bounds(rec.world, c.lo, c.hi);
             // Padded so that the bounds tests never reject a ray the exact test would accept; kept
@@ -1192,7 +1183,6 @@ void PhysicsWorld::RaycastFans(const vec3& origin, std::span<const FanRays> fans
             c.radius2 = c.radius * c.radius;
             c.distance = glm::length(c.center);
             c.near = std::max(0.0f, c.distance - c.radius);
-            out.push_back(c);
         }
         Impl& w;
         vec3 o;
@@ -1203,12 +1193,15 @@ void PhysicsWorld::RaycastFans(const vec3& origin, std::span<const FanRays> fans
     candidates.clear();
     Callback cb(w, origin, mask, candidates);
     w.broadphase.aabbTest(ToBt(lo), ToBt(hi), cb);
-    std::sort(candidates.begin(), candidates.end(),
-              [](const Candidate& a, const Candidate& b) { return a.near < b.near; });
+    // Sorted by key, so that the candidates themselves stay where they are.
+    std::vector<std::pair<float, uint32_t>>& order = w.fanOrder;
+    order.resize(candidates.size());
+    for (size_t k = 0; k < candidates.size(); ++k) order[k] = {candidates[k].near, static_cast<uint32_t>(k)};
+    std::sort(order.begin(), order.end());
     std::vector<OriginShape>& shapes = w.fanShapes;
     shapes.resize(candidates.size());
     for (size_t k = 0; k < candidates.size(); ++k)
-        shapes[k] = ShapeQuery::FromOrigin(*candidates[k].shape, origin);
+        shapes[k] = ShapeQuery::FromOrigin(*candidates[order[k].second].shape, origin);
     // Candidate by candidate, nearest first: for each cone its bounding sphere meets, a cheap pass over
     // the cone's rays marks those the sphere and the bounds leave open, and only those get the exact
     // test. A ray's best only shrinks, so a candidate that starts beyond it is never tested.
@@ -1221,7 +1214,7 @@ void PhysicsWorld::RaycastFans(const vec3& origin, std::span<const FanRays> fans
     float* const best = rays.best.data();
     int32_t* const open = rays.open.data();
     for (size_t k = 0; k < candidates.size(); ++k) {
-        const Candidate& c = candidates[k];
+        const Candidate& c = candidates[order[k].second];
         const OriginShape& shape = shapes[k];
         const float cc = glm::dot(c.center, c.center);
         // The sphere seen from the origin: its centre's direction and angular radius.
@@ -1229,8 +1222,8 @@ void PhysicsWorld::RaycastFans(const vec3& origin, std::span<const FanRays> fans
         const bool around = cc <= c.radius2;
         const float sinSphere = around ? 1 : c.radius / distance;
         const float cosSphere = std::sqrt(std::max(0.0f, 1 - sinSphere * sinSphere));
-        for (const FanScratch::Cone& cone : rays.cones) {
-            if (c.near > cone.maxDistance) continue;
+        for (FanScratch::Cone& cone : rays.cones) {
+            if (c.near > cone.reach) continue;
             if (!around) {
                 // Meets the cone when the angle between their axes is at most the sum of their angles
                 // (a cone's angle stays below 90°, so the sum stays below 180°).
@@ -1252,12 +1245,16 @@ void PhysicsWorld::RaycastFans(const vec3& origin, std::span<const FanRays> fans
                 anyOpen |= open[i];
             }
             if (!anyOpen) continue;
+            bool hit = false;
             for (size_t i = begin; i < end; ++i) {
                 if (!open[i]) continue;
                 float t;
-                if (ShapeQuery::Distance(shape, {bx[i], by[i], bz[i]}, {ix[i], iy[i], iz[i]}, best[i], t))
+                if (ShapeQuery::Distance(shape, {bx[i], by[i], bz[i]}, {ix[i], iy[i], iz[i]}, best[i], t)) {
                     best[i] = t;
+                    hit = true;
+                }
             }
+            if (hit) cone.reach = *std::max_element(best + begin, best + end);
         }
     }
     r = 0;
