@@ -103,25 +103,37 @@ float EyeArea::nearRayAngle(int i) const {
 }
 
 bool EyeArea::uploadMesh() {
-    meshVertices_.assign(mVertices.begin(), mVertices.end());
-    meshVertices_.insert(meshVertices_.end(), mNearVertices.begin(), mNearVertices.end());
-    if (mMesh->vertices() == meshVertices_) return false;
-    if (mMesh->vertices().size() == meshVertices_.size())
-        mMesh->MutableVertices() = meshVertices_;
-    else
-        mMesh->SetVertices(meshVertices_);
+    const size_t n = mVertices.size() + mNearVertices.size();
+    const std::vector<vec3>& sent = mMesh->vertices();
+    if (sent.size() == n) {
+        const auto nearStart = sent.begin() + static_cast<std::ptrdiff_t>(mVertices.size());
+        if (std::equal(mVertices.begin(), mVertices.end(), sent.begin()) &&
+            std::equal(mNearVertices.begin(), mNearVertices.end(), nearStart))
+            return false;
+        std::vector<vec3>& out = mMesh->MutableVertices();
+        std::copy(mVertices.begin(), mVertices.end(), out.begin());
+        std::copy(mNearVertices.begin(), mNearVertices.end(),
+                  out.begin() + static_cast<std::ptrdiff_t>(mVertices.size()));
+        return true;
+    }
+    std::vector<vec3> all;
+    all.reserve(n);
+    all.insert(all.end(), mVertices.begin(), mVertices.end());
+    all.insert(all.end(), mNearVertices.begin(), mNearVertices.end());
+    mMesh->SetVertices(std::move(all));
     return true;
 }
 
 void EyeArea::uploadTriangles() {
     // The cone from vertex 0 over its rays; each near-field wedge from the near centre over its own.
+    const std::vector<vec3>& meshVertices = mMesh->vertices();
     mTriangles.clear();
-    engine::AppendFanTriangles(meshVertices_, 0, 1, static_cast<uint32_t>(Num), mTriangles);
+    engine::AppendFanTriangles(meshVertices, 0, 1, static_cast<uint32_t>(Num), mTriangles);
     if (!mNearVertices.empty()) {
         const uint32_t centre = static_cast<uint32_t>(mVertices.size());
         const uint32_t perWedge = static_cast<uint32_t>(nearDirs_.size() / 2);
-        engine::AppendFanTriangles(meshVertices_, centre, centre + 1, centre + perWedge, mTriangles);
-        engine::AppendFanTriangles(meshVertices_, centre, centre + perWedge + 1, centre + 2 * perWedge,
+        engine::AppendFanTriangles(meshVertices, centre, centre + 1, centre + perWedge, mTriangles);
+        engine::AppendFanTriangles(meshVertices, centre, centre + perWedge + 1, centre + 2 * perWedge,
                                    mTriangles);
     }
     mMesh->SetTriangles(mTriangles);

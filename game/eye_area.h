@@ -71,8 +71,7 @@ class EyeArea : public engine::Component {
     std::vector<engine::vec3> nearDirs_;
     std::vector<engine::vec3> nearRayDirs_;  // world directions of the near rays, this frame
     std::vector<float> nearLengths_;
-    std::vector<engine::vec3> meshVertices_;  // cone then near field, as drawn
-    float redUntil_ = -1.0f;                  // game time
+    float redUntil_ = -1.0f;  // game time
     bool greenPending_ = false;
 };
 

@@ -285,7 +285,6 @@ struct PhysicsWorld::Impl {
     // RaycastFans' working space, kept for its capacity.
     std::vector<FanCandidate> fanCandidates;
     std::vector<std::pair<float, uint32_t>> fanOrder;  // the candidates nearest first
-    std::vector<OriginShape> fanShapes;                // theirs, in that order
     FanScratch fanRays;
     int optimizeSteps = 0;  // steps after OptimizeBroadphase that rebuild the tree if the fixed set grew
     size_t colliderCount = 0, bodyCount = 0;
@@ -1198,10 +1197,6 @@ void PhysicsWorld::RaycastFans(const vec3& origin, std::span<const FanRays> fans
     order.resize(candidates.size());
     for (size_t k = 0; k < candidates.size(); ++k) order[k] = {candidates[k].near, static_cast<uint32_t>(k)};
     std::sort(order.begin(), order.end());
-    std::vector<OriginShape>& shapes = w.fanShapes;
-    shapes.resize(candidates.size());
-    for (size_t k = 0; k < candidates.size(); ++k)
-        shapes[k] = ShapeQuery::FromOrigin(*candidates[order[k].second].shape, origin);
     // Candidate by candidate, nearest first: for each cone its bounding sphere meets, a cheap pass over
     // the cone's rays marks those the sphere and the bounds leave open, and only those get the exact
     // test. A ray's best only shrinks, so a candidate that starts beyond it is never tested.
@@ -1215,7 +1210,8 @@ void PhysicsWorld::RaycastFans(const vec3& origin, std::span<const FanRays> fans
     int32_t* const open = rays.open.data();
     for (size_t k = 0; k < candidates.size(); ++k) {
         const Candidate& c = candidates[order[k].second];
-        const OriginShape& shape = shapes[k];
+        OriginShape shape;  // prepared for the first ray that needs it
+        bool prepared = false;
         const float cc = glm::dot(c.center, c.center);
         // The sphere seen from the origin: its centre's direction and angular radius.
         const float distance = c.distance;
@@ -1245,6 +1241,10 @@ void PhysicsWorld::RaycastFans(const vec3& origin, std::span<const FanRays> fans
                 anyOpen |= open[i];
             }
             if (!anyOpen) continue;
+            if (!prepared) {
+                shape = ShapeQuery::FromOrigin(*c.shape, origin);
+                prepared = true;
+            }
             bool hit = false;
             for (size_t i = begin; i < end; ++i) {
                 if (!open[i]) continue;
