@@ -100,9 +100,9 @@ struct FanScratch {
         open.assign(n, 0);
         cones.clear();
     }
-    // Ray i: the direction scaled to unit length, its inverses, and the maximum distance as its best.
-    // A ray with no direction gets a negative best, which no candidate is ever tested against. Whether
-    // the ray has a direction.
+    // Ray i: the direction scaled to unit length, and the maximum distance as its best. A ray with no
+    // direction gets a negative best, which no candidate is ever tested against. Whether the ray has a
+    // direction.
     bool Set(size_t i, vec3 d, float maxDistance) {
         float& x = dx[i];
         float& y = dy[i];
@@ -111,7 +111,6 @@ struct FanScratch {
         const float length2 = x * x + y * y + z * z;
         if (!(length2 > 1e-16f)) {
             x = y = z = 0;
-            ix[i] = iy[i] = iz[i] = BT_LARGE_FLOAT;
             best[i] = -1;
             return false;
         }
@@ -124,20 +123,20 @@ struct FanScratch {
             y *= scale;
             z *= scale;
         }
-        // One division for the three inverses where their product is a normal number.
-        const float sx = x == 0 ? 1 : x, sy = y == 0 ? 1 : y, sz = z == 0 ? 1 : z;
-        const float product = sx * sy * sz;
-        if (std::fabs(product) > 1e-30f) {
-            const float q = 1 / product;
-            ix[i] = x == 0 ? BT_LARGE_FLOAT : sy * sz * q;
-            iy[i] = y == 0 ? BT_LARGE_FLOAT : sx * sz * q;
-            iz[i] = z == 0 ? BT_LARGE_FLOAT : sx * sy * q;
-        } else {
-            ix[i] = x == 0 ? BT_LARGE_FLOAT : 1 / x;
-            iy[i] = y == 0 ? BT_LARGE_FLOAT : 1 / y;
-            iz[i] = z == 0 ? BT_LARGE_FLOAT : 1 / z;
-        }
         return true;
+    }
+    // Every ray's componentwise inverse, large where a component is zero. Written so that it compiles
+    // to vector code: a zero is nudged rather than selected around.
+    void Invert() {
+        const size_t n = best.size();
+        const float *x = dx.data(), *y = dy.data(), *z = dz.data();
+        float *inx = ix.data(), *iny = iy.data(), *inz = iz.data();
+        constexpr float kNudge = 1 / BT_LARGE_FLOAT;
+        for (size_t i = 0; i < n; ++i) {
+            inx[i] = 1 / (x[i] + static_cast<float>(x[i] == 0) * kNudge);
+            iny[i] = 1 / (y[i] + static_cast<float>(y[i] == 0) * kNudge);
+            inz[i] = 1 / (z[i] + static_cast<float>(z[i] == 0) * kNudge);
+        }
     }
     vec3 Direction(size_t i) const { return {dx[i], dy[i], dz[i]}; }
     // Cones over rays [begin, end) of one set; rays that hit nothing belong to none.
@@ -1150,6 +1149,7 @@ void PhysicsWorld::RaycastFans(const vec3& origin, std::span<const FanRays> fans
         rays.AddCones(first, r, f.maxDistance);
     }
     if (!any) return;
+    rays.Invert();
 
     w.ResolveAttachments();
     // Candidates nearest first.
