@@ -81,10 +81,9 @@ struct FanScratch {
     // Rays [begin, end) of one set, all within the cone about `axis` of the given half-angle.
     struct Cone {
         size_t begin, end;
-        float maxDistance;
         vec3 axis;
         float cosAngle, sinAngle;
-        float reach;  // the farthest any of its rays may still hit
+        float reach;  // the farthest any of its rays may still hit, at first their maximum distance
     };
     static constexpr size_t kConeRays = 32;
     static constexpr float kConeSpread = 0.707f;  // a cone's rays stay within 45° of its first
@@ -155,7 +154,7 @@ struct FanScratch {
                 if (glm::dot(Direction(j), first) < kConeSpread) break;
                 sum += Direction(j);
             }
-            Cone c{i, j, maxDistance, glm::normalize(sum), 1, 0, maxDistance};
+            Cone c{i, j, glm::normalize(sum), 1, 0, maxDistance};
             for (size_t k = i; k < j; ++k)
                 if (best[k] >= 0) c.cosAngle = std::min(c.cosAngle, glm::dot(Direction(k), c.axis));
             c.cosAngle = std::clamp(c.cosAngle - 1e-4f, -1.0f, 1.0f);  // rounding never narrows it
@@ -295,6 +294,18 @@ struct PhysicsWorld::Impl {
     // --- identification -------------------------------------------------------------------------
 
     static bool IsBodyObject(const btCollisionObject* o) { return o->getUserIndex2() >= 0; }
+
+    // Calls f with the slot of every collider a broadphase proxy stands for: a body's colliders, or the
+    // one collider of its own object.
+    template <class F>
+    void ForEachCollider(const btBroadphaseProxy* proxy, F&& f) const {
+        auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
+        if (IsBodyObject(obj)) {
+            for (int s : bodies[static_cast<size_t>(obj->getUserIndex2())].children) f(s);
+        } else if (obj->getUserIndex() >= 0) {
+            f(obj->getUserIndex());
+        }
+    }
 
     int ColliderOf(const btCollisionObject* o, int childIndex) const {
         if (IsBodyObject(o)) {
@@ -904,12 +915,7 @@ struct PhysicsWorld::Impl {
             : w(w), o(o), d(d), best(maxT), mask(mask), any(any), all(all) {}
         bool process(const btBroadphaseProxy* proxy) override {
             if (any && hit >= 0) return false;
-            auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (IsBodyObject(obj)) {
-                for (int s : w.bodies[static_cast<size_t>(obj->getUserIndex2())].children) Test(s);
-            } else if (obj->getUserIndex() >= 0) {
-                Test(obj->getUserIndex());
-            }
+            w.ForEachCollider(proxy, [this](int s) { Test(s); });
             return true;
         }
         void Test(int slot) {
@@ -1093,12 +1099,7 @@ void PhysicsWorld::OverlapSphere(const vec3& center, float radius, uint32_t mask
         Callback(Impl& w, const vec3& c, float r, uint32_t m, std::vector<Collider*>& out)
             : w(w), c(c), r(r), m(m), out(out) {}
         bool process(const btBroadphaseProxy* proxy) override {
-            auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (Impl::IsBodyObject(obj)) {
-                for (int s : w.bodies[static_cast<size_t>(obj->getUserIndex2())].children) Test(s);
-            } else if (obj->getUserIndex() >= 0) {
-                Test(obj->getUserIndex());
-            }
+            w.ForEachCollider(proxy, [this](int s) { Test(s); });
             return true;
         }
         void Test(int slot) {
@@ -1158,12 +1159,7 @@ void PhysicsWorld::RaycastFans(const vec3& origin, std::span<const FanRays> fans
         Callback(Impl& w, const vec3& o, uint32_t m, std::vector<Candidate>& out)
             : w(w), o(o), m(m), out(out) {}
         bool process(const btBroadphaseProxy* proxy) override {
-            auto* obj = static_cast<const btCollisionObject*>(proxy->m_clientObject);
-            if (Impl::IsBodyObject(obj)) {
-                for (int s : w.bodies[static_cast<size_t>(obj->getUserIndex2())].children) Take(s);
-            } else if (obj->getUserIndex() >= 0) {
-                Take(obj->getUserIndex());
-            }
+            w.ForEachCollider(proxy, [this](int s) { Take(s); });
             return true;
         }
         // Masked layers, triggers and shapes around the origin can never be hit by any of the rays.

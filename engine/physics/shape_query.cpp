@@ -13,35 +13,42 @@ float SegmentParameter(const vec3& p, const vec3& a, const vec3& b) {
     return glm::clamp(glm::dot(p - a, ab) / len2, 0.0f, 1.0f);
 }
 
+// The nearer hit of a sphere seen from outside it: `toCentre` is the origin minus the centre and `cover`
+// |toCentre|² - r², positive.
+bool SphereDistance(const vec3& toCentre, float cover, const vec3& d, float maxT, float& t) {
+    const float bb = glm::dot(toCentre, d);
+    if (bb >= 0) return false;  // moving away
+    const float disc = bb * bb - cover;
+    if (disc < 0) return false;
+    const float hit = -bb - std::sqrt(disc);
+    if (hit > maxT) return false;
+    t = hit < 0 ? 0 : hit;
+    return true;
+}
+
 bool RaySphere(const vec3& c, float r, const vec3& o, const vec3& d, float maxT, float& t, vec3& n) {
     vec3 oc = o - c;
     float cc = glm::dot(oc, oc) - r * r;
     if (cc <= 0) return false;  // contains the origin
-    float bb = glm::dot(oc, d);
-    if (bb >= 0) return false;  // moving away
-    float disc = bb * bb - cc;
-    if (disc < 0) return false;
-    float hit = -bb - std::sqrt(disc);
-    if (hit > maxT) return false;
-    t = hit < 0 ? 0 : hit;
+    if (!SphereDistance(oc, cc, d, maxT, t)) return false;
     n = r > 0 ? (o + d * t - c) / r : -d;
     return true;
 }
 
-bool RayBox(const WorldShape& s, const vec3& o, const vec3& d, float maxT, float& t, vec3& n) {
-    vec3 lo = glm::transpose(s.axes) * (o - s.center);
-    vec3 ld = glm::transpose(s.axes) * d;
-    const vec3& h = s.halfExtents;
-    if (std::fabs(lo.x) <= h.x && std::fabs(lo.y) <= h.y && std::fabs(lo.z) <= h.z) return false;
+// Where a ray from `lo` along `d`, both in the box's frame, enters the box of half extents `h` within
+// maxT: the distance, the axis of the face it enters through and that face's sign. `inverse` holds d's
+// componentwise inverse, or is null to divide here. False also for an origin inside.
+bool BoxEntry(const vec3& lo, const vec3& d, const vec3* inverse, const vec3& h, float maxT, float& t,
+              int& axis, float& sign) {
     float tNear = 0, tFar = maxT;
-    int axis = -1;
-    float sign = 0;
+    axis = -1;
+    sign = 0;
     for (int i = 0; i < 3; ++i) {
-        if (std::fabs(ld[i]) < 1e-12f) {
+        if (std::fabs(d[i]) < 1e-12f) {
             if (lo[i] < -h[i] || lo[i] > h[i]) return false;
             continue;
         }
-        float inv = 1.0f / ld[i];
+        const float inv = inverse ? (*inverse)[i] : 1.0f / d[i];
         float t0 = (-h[i] - lo[i]) * inv;
         float t1 = (h[i] - lo[i]) * inv;
         float enterSign = -1;
@@ -57,8 +64,19 @@ bool RayBox(const WorldShape& s, const vec3& o, const vec3& d, float maxT, float
         if (t1 < tFar) tFar = t1;
         if (tNear > tFar) return false;
     }
-    if (axis < 0) return false;  // only when the origin is inside, excluded above
+    if (axis < 0) return false;
     t = tNear;
+    return true;
+}
+
+bool RayBox(const WorldShape& s, const vec3& o, const vec3& d, float maxT, float& t, vec3& n) {
+    vec3 lo = glm::transpose(s.axes) * (o - s.center);
+    vec3 ld = glm::transpose(s.axes) * d;
+    const vec3& h = s.halfExtents;
+    if (std::fabs(lo.x) <= h.x && std::fabs(lo.y) <= h.y && std::fabs(lo.z) <= h.z) return false;
+    int axis;
+    float sign;
+    if (!BoxEntry(lo, ld, nullptr, h, maxT, t, axis, sign)) return false;
     n = s.axes[axis] * sign;
     return true;
 }
@@ -217,50 +235,15 @@ OriginShape ShapeQuery::FromOrigin(const WorldShape& s, const vec3& origin) {
     return o;
 }
 
-namespace {
-
-// The nearer hit of a sphere seen from outside it, as RaySphere finds it.
-bool SphereDistance(const vec3& toCentre, float cover, const vec3& d, float maxT, float& t) {
-    const float bb = glm::dot(toCentre, d);
-    if (bb >= 0) return false;
-    const float disc = bb * bb - cover;
-    if (disc < 0) return false;
-    const float hit = -bb - std::sqrt(disc);
-    if (hit > maxT) return false;
-    t = hit < 0 ? 0 : hit;
-    return true;
-}
-
-}  // namespace
-
 bool ShapeQuery::Distance(const OriginShape& s, const vec3& dir, const vec3& inverseDir, float maxT,
                           float& t) {
     switch (s.kind) {
         case WorldShape::Kind::Box: {
-            const vec3 d = s.axisAligned ? dir : glm::transpose(s.axes) * dir;
-            const vec3& lo = s.local;
-            const vec3& h = s.halfExtents;
-            float tNear = 0, tFar = maxT;
-            bool entered = false;
-            for (int i = 0; i < 3; ++i) {
-                if (std::fabs(d[i]) < 1e-12f) {
-                    if (lo[i] < -h[i] || lo[i] > h[i]) return false;
-                    continue;
-                }
-                const float inv = s.axisAligned ? inverseDir[i] : 1.0f / d[i];
-                float t0 = (-h[i] - lo[i]) * inv;
-                float t1 = (h[i] - lo[i]) * inv;
-                if (t0 > t1) std::swap(t0, t1);
-                if (t0 > tNear) {
-                    tNear = t0;
-                    entered = true;
-                }
-                if (t1 < tFar) tFar = t1;
-                if (tNear > tFar) return false;
-            }
-            if (!entered) return false;
-            t = tNear;
-            return true;
+            int axis;
+            float sign;
+            if (s.axisAligned) return BoxEntry(s.local, dir, &inverseDir, s.halfExtents, maxT, t, axis, sign);
+            return BoxEntry(s.local, glm::transpose(s.axes) * dir, nullptr, s.halfExtents, maxT, t, axis,
+                            sign);
         }
         case WorldShape::Kind::Sphere:
             return SphereDistance(s.toA, s.coverA, dir, maxT, t);
